@@ -1,0 +1,43 @@
+# Tarvelo.cmake: small helpers every subsystem uses to declare its tests, benchmarks and fuzzers.
+
+# tarvelo_add_test(NAME SOURCES a.cpp ... LIBS lib ...)
+# A GoogleTest executable whose cases CTest lists one by one; windows run offscreen.
+function(tarvelo_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tarvelo_testmain GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# tarvelo_add_bench(NAME SOURCES a.cpp ... LIBS lib ...)
+function(tarvelo_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# tarvelo_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... CORPUS dir [RUNS n])
+# A libFuzzer target, built only with clang. CTest runs it over its seed corpus for a short,
+# fixed number of runs so that every CI run exercises it; scripts/fuzz runs it for longer.
+function(tarvelo_add_fuzzer name)
+  cmake_parse_arguments(F "" "CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  if(NOT F_RUNS)
+    set(F_RUNS 20000)
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TARVELO_FUZZERS "${name}|${F_CORPUS}")
+  # New inputs go to the first folder, a scratch one in the build tree; the seeds stay untouched.
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
+  file(MAKE_DIRECTORY ${scratch})
+  add_test(NAME ${name}.smoke
+    COMMAND ${name} -runs=${F_RUNS} -seed=1 -rss_limit_mb=2048 -malloc_limit_mb=512 ${scratch} ${F_CORPUS})
+  set_tests_properties(${name}.smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

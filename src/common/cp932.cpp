@@ -1,0 +1,140 @@
+// cp932.cpp: CP932 conversion through iconv, one converter per thread and direction.
+#include "common/cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <string>
+
+namespace tarvelo {
+namespace {
+
+// Opening a converter costs far more than converting one stop name, and fare files
+// convert hundreds of names in a row: keep one open per thread and direction.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (ok())
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts in; on a byte sequence it cannot convert, calls onBad(out, in, left) which
+    // returns how many input bytes to skip (0 ends the conversion). Returns false when the
+    // converter is unavailable.
+    template <typename OnBad>
+    bool run(std::string_view in, std::string& out, OnBad onBad)
+    {
+        if (!ok())
+            return false;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t left = in.size();
+        char buf[1024];
+        while (left > 0) {
+            char* dst = buf;
+            size_t room = sizeof buf;
+            size_t r = iconv(cd_, &src, &left, &dst, &room);
+            out.append(buf, size_t(dst - buf));
+            if (r != size_t(-1) || errno == E2BIG)
+                continue;
+            size_t skip = onBad(out, std::string_view(src, left));
+            if (skip == 0 || skip > left)
+                break;
+            src += skip;
+            left -= skip;
+        }
+        char* dst = buf;
+        size_t room = sizeof buf;
+        iconv(cd_, nullptr, nullptr, &dst, &room);
+        out.append(buf, size_t(dst - buf));
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& toCp932Converter()
+{
+    thread_local Converter c("CP932", "UTF-8");
+    return c;
+}
+
+Converter& fromCp932Converter()
+{
+    thread_local Converter c("UTF-8", "CP932");
+    return c;
+}
+
+bool isAscii(std::string_view s)
+{
+    for (unsigned char ch : s)
+        if (ch >= 0x80)
+            return false;
+    return true;
+}
+
+size_t utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+std::optional<QByteArray> encode(const QString& text, bool lossy)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (isAscii(std::string_view(utf8.constData(), size_t(utf8.size()))))
+        return utf8;
+    std::string out;
+    bool failed = false;
+    bool ran = toCp932Converter().run(std::string_view(utf8.constData(), size_t(utf8.size())), out,
+        [&](std::string& o, std::string_view rest) -> size_t {
+            if (!lossy) {
+                failed = true;
+                return 0;
+            }
+            o.push_back('?');
+            return utf8SequenceLength(static_cast<unsigned char>(rest.front()));
+        });
+    if (!ran || failed)
+        return std::nullopt;
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+} // namespace
+
+std::optional<QByteArray> toCp932(const QString& text)
+{
+    return encode(text, false);
+}
+
+QByteArray toCp932Lossy(const QString& text)
+{
+    return encode(text, true).value_or(QByteArray());
+}
+
+QString fromCp932(std::string_view bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    std::string out;
+    fromCp932Converter().run(bytes, out, [](std::string& o, std::string_view) -> size_t {
+        o.append("\xE3\x83\xBB"); // U+30FB
+        return 1;
+    });
+    return QString::fromUtf8(out.data(), qsizetype(out.size()));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,27 @@
+// cp932.h: text to and from code page 932 (Shift-JIS as Windows writes it), through iconv.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+namespace tarvelo {
+
+// Bytes in CP932 for the text; nullopt when a character has no CP932 form.
+std::optional<QByteArray> toCp932(const QString& text);
+
+// The same, with every character that has no CP932 form written as "?" (what the
+// Windows conversion does), for places that must always produce bytes.
+QByteArray toCp932Lossy(const QString& text);
+
+// Text from CP932 bytes. A byte that starts no valid character (a lone lead byte at the end,
+// an unassigned code) becomes U+30FB "・", as the Windows conversion substitutes its default
+// character; nothing is dropped silently and the call never fails.
+QString fromCp932(std::string_view bytes);
+inline QString fromCp932(const QByteArray& bytes)
+{
+    return fromCp932(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,44 @@
+// cp932_test.cpp: code page 932 conversion, including the characters where it differs from
+// plain Shift-JIS and bytes that start no character.
+#include "common/cp932.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvelo;
+
+TEST(Cp932, RoundTrips)
+{
+    struct Case { const char* utf8; QByteArray bytes; };
+    const Case cases[] = {
+        {"", QByteArray()},
+        {"abc 123", "abc 123"},
+        {"\\", "\\"},                                           // backslash, not yen
+        {"～", QByteArray("\x81\x60", 2)},                      // U+FF5E wave dash of CP932
+        {"駅前", QByteArray("\x89\x77\x91\x4F", 4)},
+        {"①", QByteArray("\x87\x40", 2)},                       // NEC special row
+        {"ｱ", QByteArray("\xB1", 1)},                           // half-width katakana
+    };
+    for (const auto& k : cases) {
+        const QString text = QString::fromUtf8(k.utf8);
+        const auto enc = toCp932(text);
+        ASSERT_TRUE(enc.has_value()) << k.utf8;
+        EXPECT_EQ(*enc, k.bytes) << k.utf8;
+        EXPECT_EQ(fromCp932(k.bytes), text) << k.utf8;
+    }
+}
+
+TEST(Cp932, UnrepresentableText)
+{
+    const QString text = QString::fromUtf8("a😀b");
+    EXPECT_FALSE(toCp932(text).has_value());
+    EXPECT_EQ(toCp932Lossy(text), QByteArray("a?b"));
+}
+
+TEST(Cp932, BrokenBytesNeverFail)
+{
+    // A lone lead byte at the end, and one in the middle followed by an invalid trail byte.
+    EXPECT_EQ(fromCp932(QByteArray("A\x89", 2)), QString::fromUtf8("A・"));
+    const QString mid = fromCp932(QByteArray("\x89\x20Z", 3));
+    EXPECT_TRUE(mid.endsWith(QLatin1Char('Z')));
+    EXPECT_TRUE(mid.startsWith(QString::fromUtf8("・")));
+}
