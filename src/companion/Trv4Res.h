@@ -1,0 +1,67 @@
+// Trv4Res.h: the companion library's functions, the only way the program reaches them.
+//
+// How the calls travel between the program and the library:
+// - Texts go in as NUL-terminated CP932 byte strings (const char*); nullptr reads as "".
+// - Every text result is a QByteArray holding the CP932 bytes; its data() is NUL-terminated,
+//   so it reads as the NUL-terminated byte string the program expects. Empty means cancelled.
+// - An owner window is the QWidget* that owns the dialog (nullptr: no owner; the dialog then
+//   centres on the screen instead of on its owner). Every dialog is application-modal.
+// - 16-bit values by reference are int16_t*, the colour and custom colours int32_t*
+//   (0x00BBGGRR, red in the low byte); every other result is int32_t.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+class QWidget;
+
+#define TRV4RES_API __attribute__((visibility("default")))
+
+// The date record the date picker fills, laid out as the Windows SYSTEMTIME record.
+struct SYSTEMTIME {
+    uint16_t wYear;
+    uint16_t wMonth;
+    uint16_t wDayOfWeek; // 0 = Sunday .. 6 = Saturday
+    uint16_t wDay;
+    uint16_t wHour;
+    uint16_t wMinute;
+    uint16_t wSecond;
+    uint16_t wMilliseconds;
+};
+static_assert(sizeof(SYSTEMTIME) == 16, "the date record is 16 bytes");
+
+// Digit settings for one cell: ZeroMode 0..3, Shift 0..Keta-1, FillZero 0..Keta.
+// Returns 1 when confirmed, with the choice written back; 0 leaves the three values untouched.
+TRV4RES_API int32_t Call_dlg100(QWidget* owner, int16_t Keta, int16_t* ZeroMode, int16_t* Shift,
+                                int16_t* FillZero);
+
+// Shows a text whose lines end in CR LF in a modal information box; mode is 1. Returns 1.
+TRV4RES_API int32_t Call_dlg110(QWidget* owner, int32_t mode, const char* text);
+
+// Lets the user pick a date; fills wYear, wMonth, wDayOfWeek and wDay and returns 1.
+// Returns 0 on cancel, leaving the record untouched.
+TRV4RES_API int32_t Call_dlg111(QWidget* owner, SYSTEMTIME* st);
+
+// Picks one existing file. filter holds description and pattern pairs, each ended by a NUL,
+// the list ended by one more NUL ("Wave(*.wav)\0*.wav\0\0"); flags is 0.
+TRV4RES_API QByteArray Trv3FileDlg(QWidget* owner, int32_t flags, const char* filter,
+                                   const char* initialPath, const char* title);
+
+// Picks one existing folder.
+TRV4RES_API QByteArray Trv3FolderDlg(QWidget* owner, const char* title);
+
+// Picks a colour, starting from *colour; CustColors points at 17 values, of which the picker
+// shows and updates the first 16 (the 17th is kept as it is). Returns 1 when confirmed with
+// *colour and CustColors updated, 0 on cancel with nothing written.
+TRV4RES_API int32_t Trv3ChooseColor(QWidget* owner, int32_t* colour, int32_t* CustColors);
+
+// The name of the running system, such as "Debian GNU/Linux 12 (bookworm)".
+TRV4RES_API QByteArray GetOsInfo();
+
+// The length of a CP932 text in bytes.
+TRV4RES_API int32_t LenB_ASCII(const char* text);
+
+// count bytes of text from the 1-based byte position start, never beyond the end. A start
+// below 1 or beyond the end, or a count below 1, gives the empty text. A slice may cut a
+// double-byte character in two; its bytes are returned as they are.
+TRV4RES_API QByteArray MidB_ASCII(const char* text, int32_t start, int32_t count);
