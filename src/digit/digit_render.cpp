@@ -1,0 +1,52 @@
+// digit_render.cpp: RenderDigits: background, the unlit row of "8"s, the lit value over it.
+#include "digit/digit_render.h"
+
+#include "digit/digit_text.h"
+#include "digit/glyph_mask.h"
+#include "digit/segment_face.h"
+
+#include <algorithm>
+
+namespace {
+
+QRgb toRgb(tarvelo::Colour c)
+{
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// Lays the characters of `text` from x at a fixed pitch, skipping those outside the cell.
+void drawText(QImage& target, const SegmentFace& face, const DigitRenderParams& p, int x, const QString& text, QRgb colour)
+{
+    const int pitch = DigitPitch(p);
+    for (QChar c : text) {
+        if (x >= target.width())
+            break;
+        if (x + pitch > 0)
+            GlyphOf(face, p.DegitSize, p.DigitBold, c).stamp(target, x, kTextTop, colour);
+        x += pitch;
+    }
+}
+
+} // namespace
+
+int DigitPitch(const DigitRenderParams& p)
+{
+    return SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle)).advance(p.DegitSize, p.DigitBold) + p.CharExtra;
+}
+
+void RenderDigits(QImage& target, const DigitRenderParams& p)
+{
+    if (target.isNull())
+        return;
+    if (target.format() != QImage::Format_RGB32)
+        target.convertTo(QImage::Format_RGB32);
+    const SegmentFace& face = SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
+    const QString shown = DisplayedText(p.Value, p.Keta, p.ZeroMode, p.FillZero, p.Shift);
+    const int pitch = DigitPitch(p);
+
+    target.fill(toRgb(p.BackColor));
+    // The unlit row is at most as long as the cell is wide, however large Keta is.
+    const int eights = std::clamp(p.Keta > 0 ? int(p.Keta) : 0, 0, pitch > 0 ? target.width() / pitch + 1 : 1);
+    drawText(target, face, p, 0, QString(eights, u'8'), toRgb(p.BaseForeColor));
+    drawText(target, face, p, target.width() - int(shown.size()) * pitch, shown, toRgb(p.DegitForeColor));
+}

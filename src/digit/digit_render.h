@@ -1,0 +1,30 @@
+// digit_render.h: RenderDigits, the drawing of one digit cell into its backing image.
+#pragma once
+
+#include "common/colour.h"
+#include "digit/digit_value.h"
+
+#include <QImage>
+
+// Everything the drawing reads; the cell's width is the target image's width.
+struct DigitRenderParams {
+    DigitValue Value;
+    qint16 Keta = 4;
+    qint16 DegitSize = 0;
+    qint16 DegitStyle = 0;
+    qint16 ZeroMode = 0;
+    qint16 FillZero = 0;
+    qint16 Shift = 0;
+    tarvelo::Colour BaseForeColor = 0x969696;
+    tarvelo::Colour DegitForeColor = 0x72D2F8;
+    tarvelo::Colour BackColor = 0x808080;
+    int CharExtra = 0;
+    bool DigitBold = true;
+};
+
+// Distance from one character to the next: the face's advance plus CharExtra.
+int DigitPitch(const DigitRenderParams& p);
+
+// Clears the cell to BackColor, lays Keta unlit "8"s from the left edge and the value's
+// characters lit from the right edge over them. The target becomes Format_RGB32 if it is not.
+void RenderDigits(QImage& target, const DigitRenderParams& p);

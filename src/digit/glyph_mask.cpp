@@ -1,0 +1,100 @@
+// glyph_mask.cpp: rasterising glyphs once per face, size and weight, and stamping them.
+#include "digit/glyph_mask.h"
+
+#include "digit/digit_size.h"
+
+#include <QPainter>
+
+#include <array>
+#include <memory>
+
+GlyphMask::GlyphMask(const QImage& drawing)
+{
+    for (int y = 0; y < drawing.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < drawing.width();) {
+            const int a = qAlpha(line[x]);
+            if (a == 255) {
+                const int start = x;
+                while (x < drawing.width() && qAlpha(line[x]) == 255)
+                    ++x;
+                runs_.push_back({short(y), short(start), short(x)});
+                continue;
+            }
+            if (a > 0)
+                edges_.push_back({short(x), short(y), static_cast<unsigned char>(a)});
+            ++x;
+        }
+    }
+}
+
+namespace {
+
+inline QRgb blend(QRgb below, QRgb colour, int alpha)
+{
+    const auto mix = [alpha](int b, int c) { return (c * alpha + b * (255 - alpha) + 127) / 255; };
+    return qRgb(mix(qRed(below), qRed(colour)), mix(qGreen(below), qGreen(colour)), mix(qBlue(below), qBlue(colour)));
+}
+
+} // namespace
+
+void GlyphMask::stamp(QImage& target, int x, int y, QRgb colour) const
+{
+    const int width = target.width();
+    const int height = target.height();
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const auto row = [&](int ty) { return reinterpret_cast<QRgb*>(bits + ty * stride); };
+    for (const Run& r : runs_) {
+        const int ty = y + r.y;
+        const int x0 = std::max(x + r.x0, 0);
+        const int x1 = std::min(x + r.x1, width);
+        if (ty < 0 || ty >= height || x0 >= x1)
+            continue;
+        std::fill(row(ty) + x0, row(ty) + x1, colour);
+    }
+    for (const Edge& e : edges_) {
+        const int tx = x + e.x;
+        const int ty = y + e.y;
+        if (tx < 0 || tx >= width || ty < 0 || ty >= height)
+            continue;
+        QRgb& p = row(ty)[tx];
+        p = blend(p, colour, e.alpha);
+    }
+}
+
+namespace {
+
+using GlyphSet = std::array<GlyphMask, 128>;
+
+GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold)
+{
+    GlyphSet set;
+    for (int c = 0; c < int(set.size()); ++c) {
+        if (!LitSegments(QChar(c)))
+            continue;
+        QImage drawing(face.advance(degitSize, bold), face.glyphHeight(degitSize), QImage::Format_ARGB32_Premultiplied);
+        drawing.fill(Qt::transparent);
+        QPainter p(&drawing);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(face.glyphPath(QChar(c), degitSize, bold), Qt::white);
+        p.end();
+        set[c] = GlyphMask(drawing);
+    }
+    return set;
+}
+
+} // namespace
+
+const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, QChar c)
+{
+    static std::array<std::unique_ptr<GlyphSet>, SegmentFace::kFaceCount * kSizeClassCount * 2> cache;
+    static const GlyphMask nothing;
+    if (c.unicode() >= 128)
+        return nothing;
+    const qint16 size = qint16(SizeClassIndex(degitSize));
+    auto& set = cache[(face.index() * kSizeClassCount + size) * 2 + (bold ? 1 : 0)];
+    if (!set)
+        set = std::make_unique<GlyphSet>(rasterise(face, size, bold));
+    return (*set)[c.unicode()];
+}

@@ -1,0 +1,34 @@
+// glyph_mask.h: a face's glyph rasterised once into coverage runs, stamped in any colour.
+#pragma once
+
+#include "digit/segment_face.h"
+
+#include <QImage>
+#include <QRgb>
+
+#include <vector>
+
+class GlyphMask {
+public:
+    GlyphMask() = default; // draws nothing
+    // Takes the coverage from the alpha of an antialiased drawing.
+    explicit GlyphMask(const QImage& drawing);
+
+    // Colours the glyph's strokes on an RGB32 image with the glyph's origin at (x, y):
+    // fully covered pixels take the colour exactly, edge pixels blend with what lies below.
+    void stamp(QImage& target, int x, int y, QRgb colour) const;
+
+private:
+    struct Run {
+        short y, x0, x1; // fully covered pixels [x0, x1) of row y
+    };
+    struct Edge {
+        short x, y;
+        unsigned char alpha;
+    };
+    std::vector<Run> runs_;
+    std::vector<Edge> edges_;
+};
+
+// The cached glyph of c in a face at a size class; characters without segments draw nothing.
+const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, QChar c);
