@@ -1,0 +1,59 @@
+// fare_file.h: the fare data file's byte layout, read from a buffer in one pass and written back.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tarvelo {
+
+constexpr int kFareColumns = 150;
+constexpr int kMaxFareRecords = 301;
+// Length prefix, ticket number and the data columns; the name adds its own length.
+constexpr qsizetype kFareRecordFixedSize = 2 + 2 + 2 * kFareColumns;
+// The most a fare data file can hold that matters: the count and 301 records with the longest names.
+constexpr qsizetype kMaxFareFileSize = 2 + kMaxFareRecords * (kFareRecordFixedSize + 0xFFFF);
+
+// Why a fare data file cannot be taken, in the order the checks run.
+enum class FareFileFault {
+    None,
+    ZeroCount,        // no records (also a file too short to hold its count)
+    SectionBeyondCount, // no stop after the start section, or a negative count
+    CountOutOfRange,  // more records than the table has rows
+    Truncated,        // the file ends inside a declared record
+};
+
+// One record as it lies in the buffer; valid while the buffer lives.
+struct FareRecordView {
+    QByteArrayView Name; // CP932 bytes
+    std::int16_t TicketNo = 0;
+    const char* values = nullptr; // 150 little-endian 16-bit values
+
+    std::int16_t Value(int column) const; // column 1..150
+};
+
+struct ParsedFareFile {
+    FareFileFault fault = FareFileFault::None;
+    int recordCount = 0;      // as declared in the file
+    int truncatedRecord = 0;  // 1-based record the file ends in, for Truncated
+    std::vector<FareRecordView> records; // empty unless fault is None
+};
+
+// Reads a whole fare data file held in memory, checking it against the start section.
+// Never reads outside the buffer and never reserves more than the buffer can hold.
+ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo);
+
+// One record to be written: the name already in CP932, at most 65535 bytes.
+struct FareRecord {
+    QByteArray Name;
+    std::int16_t TicketNo = 0;
+    std::array<std::int16_t, kFareColumns> Values{}; // Values[0] is column 1
+};
+
+// The bytes of a fare data file holding these records, at most 301 of them.
+QByteArray WriteFareFile(std::span<const FareRecord> records);
+
+} // namespace tarvelo

@@ -1,0 +1,118 @@
+// main.cpp: hy3tool, the route-data authors' command line: dump a fare data file as CSV, pack a CSV into one.
+#include "fare/route_csv.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kBadInput = 1;
+constexpr int kUsage = 2;
+
+const char kHelp[] = R"(Usage:
+  hy3tool dump FILE.hy3           print the route as CSV on standard output
+  hy3tool pack FILE.csv OUT.hy3   build a fare data file from a route CSV
+  hy3tool --help                  show this text
+
+Route CSV: one line per stop, in running order, no header line:
+  name,ticket number,data column 1,...,data column 150
+Data columns 1..84 are the fares for ticket numbers 1..84 (-1 is the marker that
+late-night doubling leaves alone); columns 85..150 feed sounds and information digits.
+All numbers are whole numbers from -32768 to 32767. A route has 2 to 301 stops.
+
+dump writes the canonical form: UTF-8, LF line ends, plain decimal numbers, the name
+in double quotes (with inner quotes doubled) only when it holds a comma, a quote or a
+line end. pack reads UTF-8 or CP932 (valid UTF-8 is taken as UTF-8), LF or CR LF, and
+names that must fit CP932 exactly; pack followed by dump gives back a canonical CSV
+byte for byte. On bad input pack names the line and column (1 = name, 2 = ticket
+number, 3.. = data columns 1..) and writes nothing.
+
+Exit status: 0 done, 1 bad input, 2 wrong usage.
+)";
+
+void printError(const QString& where, const QString& reason)
+{
+    std::fprintf(stderr, "hy3tool: %s: %s\n", where.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+}
+
+bool readFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        printError(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString location(const QString& path, const tarvelo::RouteCsvResult& r)
+{
+    if (r.line == 0)
+        return path;
+    if (r.column == 0)
+        return QStringLiteral("%1:%2").arg(path).arg(r.line);
+    return QStringLiteral("%1:%2:%3").arg(path).arg(r.line).arg(r.column);
+}
+
+int dump(const QString& path)
+{
+    QByteArray bytes;
+    if (!readFile(path, bytes))
+        return kBadInput;
+    const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(bytes);
+    if (!r.error.isEmpty()) {
+        printError(path, r.error);
+        return kBadInput;
+    }
+    if (std::fwrite(r.bytes.constData(), 1, size_t(r.bytes.size()), stdout) != size_t(r.bytes.size())
+        || std::fflush(stdout) != 0) {
+        printError(QStringLiteral("standard output"), QString::fromLocal8Bit(std::strerror(errno)));
+        return kBadInput;
+    }
+    return kOk;
+}
+
+int pack(const QString& csvPath, const QString& outPath)
+{
+    QByteArray bytes;
+    if (!readFile(csvPath, bytes))
+        return kBadInput;
+    const tarvelo::RouteCsvResult r = tarvelo::PackRouteCsv(bytes);
+    if (!r.error.isEmpty()) {
+        printError(location(csvPath, r), r.error);
+        return kBadInput;
+    }
+    // Written whole or not at all: a refused or failed pack leaves any old file as it was.
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(r.bytes) != r.bytes.size() || !out.commit()) {
+        printError(outPath, out.errorString());
+        return kBadInput;
+    }
+    return kOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
+    if (argc == 2 && (arg(1) == u"--help" || arg(1) == u"-h")) {
+        std::fputs(kHelp, stdout);
+        return kOk;
+    }
+    if (argc == 3 && arg(1) == u"dump")
+        return dump(arg(2));
+    if (argc == 4 && arg(1) == u"pack")
+        return pack(arg(2), arg(3));
+    std::fputs(kHelp, stderr);
+    return kUsage;
+}
