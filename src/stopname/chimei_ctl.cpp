@@ -1,0 +1,197 @@
+// chimei_ctl.cpp: the stop-name control's properties, the layout of a name and the timer behind its scroll.
+#include "stopname/chimei_ctl.h"
+
+#include "stopname/backed_picture.h"
+#include "stopname/chimei_layout.h"
+#include "stopname/dot16.h"
+#include "stopname/glyph_cell.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr QSize kWindowSize{36, stopname::kWindowHeight};
+constexpr int kStripWidth = 37;
+constexpr int kGlyphLeft = 2;
+// A fresh control keeps the design colours of its strip until a value is set or stored.
+constexpr Colour kDesignBackColor = 0x404040;
+constexpr Colour kDesignForeColor = 0x80C0FF;
+constexpr Colour kDefaultBackColor = 0x808080;
+constexpr Colour kDefaultForeColor = 0x00BEFF;
+constexpr QSize kFlatWindowSize{35, 185};
+constexpr QSize kRaisedWindowSize{37, 195};
+// One step per display frame; the passes within it are counted by the clock.
+constexpr int kFrameMs = 16;
+
+} // namespace
+
+ChimeiCtl_B::ChimeiCtl_B(QWidget* parent)
+    : QWidget(parent),
+      Picture2_(new QWidget(this)),
+      Picture1_(new stopname::BackedPicture(QSize(kStripWidth, stopname::kWindowHeight), kDesignBackColor,
+                                            kDesignForeColor, Picture2_)),
+      Picture3_(stopname::blankScratchCell())
+{
+    sinceCreation_.start();
+    clock_ = [this] { return sinceCreation_.elapsed(); };
+    Picture2_->setAutoFillBackground(true);
+    Picture2_->resize(kWindowSize);
+    setWindowBackColor(Picture1_->backColor());
+    resize(kWindowSize);
+    scrollTimer_.setInterval(kFrameMs);
+    scrollTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&scrollTimer_, &QTimer::timeout, this, &ChimeiCtl_B::stepScroll);
+}
+
+void ChimeiCtl_B::applyStored(const Stored& stored)
+{
+    Picture1_->setBackColor(stored.BackColor.value_or(kDefaultBackColor));
+    Picture1_->setForeColor(stored.ForeColor.value_or(kDefaultForeColor));
+    speed_ = stored.Speed.value_or(5);
+    scrollStartWait_ = stored.ScrollStartWait.value_or(1500);
+    mode_ = stored.Mode.value_or(2);
+    appearance_ = stored.Appearance.value_or(1);
+    fontMode_ = stored.FontMode.value_or(0);
+    fontBold_ = stored.FontBold.value_or(false);
+}
+
+Colour ChimeiCtl_B::BackColor() const
+{
+    return Picture1_->backColor();
+}
+
+void ChimeiCtl_B::setBackColor(Colour c)
+{
+    Picture1_->setBackColor(c);
+    setWindowBackColor(c);
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+Colour ChimeiCtl_B::ForeColor() const
+{
+    return Picture1_->foreColor();
+}
+
+void ChimeiCtl_B::setForeColor(Colour c)
+{
+    Picture1_->setForeColor(c);
+    emit propertyChanged(QStringLiteral("ForeColor"));
+}
+
+void ChimeiCtl_B::Refresh()
+{
+    Picture1_->update();
+    Picture2_->update();
+}
+
+void ChimeiCtl_B::setSpeed(qint16 v)
+{
+    speed_ = v;
+    emit propertyChanged(QStringLiteral("Speed"));
+}
+
+void ChimeiCtl_B::setScrollStartWait(qint32 v)
+{
+    scrollStartWait_ = v;
+    emit propertyChanged(QStringLiteral("ScrollStartWait"));
+}
+
+void ChimeiCtl_B::setMode(qint16 v)
+{
+    mode_ = v;
+    emit propertyChanged(QStringLiteral("Mode"));
+}
+
+void ChimeiCtl_B::setAppearance(qint16 v)
+{
+    appearance_ = v;
+    Picture1_->setBackColor(Picture1_->backColor());
+    Picture2_->resize(v == 0 ? kFlatWindowSize : kRaisedWindowSize);
+    emit propertyChanged(QStringLiteral("Appearance"));
+}
+
+void ChimeiCtl_B::setFontMode(qint16 v)
+{
+    fontMode_ = v;
+    emit propertyChanged(QStringLiteral("FontMode"));
+}
+
+void ChimeiCtl_B::setFontBold(bool v)
+{
+    fontBold_ = v;
+    emit propertyChanged(QStringLiteral("FontBold"));
+}
+
+void ChimeiCtl_B::DrawDot16(int X, int Y, const QString& strText)
+{
+    stopname::DrawDot16(Picture1_->image(), Picture3_, X, Y, strText, {ForeColor(), fontMode_, fontBold_});
+    Picture1_->update();
+}
+
+void ChimeiCtl_B::SetChimei(const QString& strText)
+{
+    Picture1_->erase();
+    setWindowBackColor(BackColor());
+    // A new name always ends the scroll of the previous one.
+    scroll_.stop();
+    scrollTimer_.stop();
+    if (strText.isEmpty()) {
+        moveStrip(0);
+        return;
+    }
+    // A name of odd byte length ends in a single byte; it takes a cell of its own, so that
+    // the row is chosen by the cells actually drawn and the last one stays inside the strip.
+    const QStringList units = stopname::chimeiUnits(strText);
+    const auto u = int(units.size());
+    const stopname::ChimeiLayout layout = stopname::chimeiLayout(u, mode_);
+    Picture1_->setPictureHeight(layout.stripHeight);
+    for (int k = 1; k <= u; ++k)
+        DrawDot16(kGlyphLeft, layout.glyphTop(k), units[k - 1]);
+    if (u < stopname::kScrollUnits) {
+        moveStrip(0);
+        Refresh();
+        return;
+    }
+    if (speed_ == 0)
+        setSpeed(1);
+    scroll_.start(clock_(), Picture2_->height(), layout.stripHeight, scrollStartWait_);
+    moveStrip(scroll_.top());
+    scrollTimer_.start();
+    Refresh();
+}
+
+const QImage& ChimeiCtl_B::stripImage() const
+{
+    return Picture1_->image();
+}
+
+QRect ChimeiCtl_B::stripGeometry() const
+{
+    return Picture1_->geometry();
+}
+
+QSize ChimeiCtl_B::windowSize() const
+{
+    return Picture2_->size();
+}
+
+void ChimeiCtl_B::setWindowBackColor(Colour c)
+{
+    QPalette palette = Picture2_->palette();
+    palette.setColor(QPalette::Window, toQColor(c));
+    Picture2_->setPalette(palette);
+}
+
+void ChimeiCtl_B::stepScroll()
+{
+    scroll_.advance(clock_(), speed_, scrollStartWait_);
+    moveStrip(scroll_.top());
+}
+
+void ChimeiCtl_B::moveStrip(int top)
+{
+    if (Picture1_->y() != top)
+        Picture1_->move(0, top);
+}
+
+} // namespace tarvelo

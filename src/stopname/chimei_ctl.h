@@ -1,0 +1,100 @@
+// chimei_ctl.h: ChimeiCtl_B, the board's vertical dot-matrix stop-name strip.
+#pragma once
+
+#include "common/colour.h"
+#include "stopname/chimei_scroll.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace tarvelo {
+
+namespace stopname {
+class BackedPicture;
+}
+
+// A window (Picture2) through which a strip (Picture1) shows the stop name written top to
+// bottom; names of seven units or more are drawn on a taller strip that scrolls upward.
+class ChimeiCtl_B : public QWidget {
+    Q_OBJECT
+
+public:
+    // The values a container keeps for the control; a missing one takes its default.
+    struct Stored {
+        std::optional<Colour> BackColor;
+        std::optional<Colour> ForeColor;
+        std::optional<qint16> Speed;
+        std::optional<qint32> ScrollStartWait;
+        std::optional<qint16> Mode;
+        std::optional<qint16> Appearance;
+        std::optional<qint16> FontMode;
+        std::optional<bool> FontBold;
+    };
+    // Milliseconds from any fixed start; the scroll is paced by it.
+    using Clock = std::function<qint64()>;
+
+    explicit ChimeiCtl_B(QWidget* parent = nullptr);
+
+    // Assigns the stored values as they are: no erasing, no resizing, no change reports.
+    void applyStored(const Stored& stored);
+
+    Colour BackColor() const;
+    void setBackColor(Colour c);
+    Colour ForeColor() const;
+    void setForeColor(Colour c);
+    // Repaints the strip and the window from the strip's backing image.
+    void Refresh();
+    qint16 Speed() const { return speed_; }
+    void setSpeed(qint16 v);
+    qint32 ScrollStartWait() const { return scrollStartWait_; }
+    void setScrollStartWait(qint32 v);
+    void DrawDot16(int X, int Y, const QString& strText);
+    // Shows a stop name (the empty text clears the strip) and returns at once; a long name
+    // scrolls from then on, and any scroll of the previous name ends here.
+    void SetChimei(const QString& strText);
+    qint16 Mode() const { return mode_; }
+    void setMode(qint16 v);
+    qint16 Appearance() const { return appearance_; }
+    void setAppearance(qint16 v);
+    qint16 FontMode() const { return fontMode_; }
+    void setFontMode(qint16 v);
+    bool FontBold() const { return fontBold_; }
+    void setFontBold(bool v);
+
+    // What the strip shows: its backing image, and where it sits in the window.
+    const QImage& stripImage() const;
+    QRect stripGeometry() const;
+    QSize windowSize() const;
+    bool scrolling() const { return scroll_.running(); }
+
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+signals:
+    void propertyChanged(const QString& name);
+
+private:
+    void setWindowBackColor(Colour c);
+    void stepScroll();
+    void moveStrip(int top);
+
+    QWidget* Picture2_;
+    stopname::BackedPicture* Picture1_;
+    QImage Picture3_;
+    qint16 speed_ = 5;
+    qint32 scrollStartWait_ = 1500;
+    qint16 mode_ = 2;
+    qint16 appearance_ = 1;
+    qint16 fontMode_ = 0;
+    bool fontBold_ = false;
+
+    stopname::ChimeiScroll scroll_;
+    QTimer scrollTimer_;
+    QElapsedTimer sinceCreation_;
+    Clock clock_;
+};
+
+} // namespace tarvelo
