@@ -1,0 +1,69 @@
+// file_pickers.cpp: Trv3FileDlg and Trv3FolderDlg, the platform's file and folder pickers.
+#include "companion/Trv4Res.h"
+#include "companion/file_filter.h"
+#include "companion/text_arg.h"
+#include "common/cp932.h"
+#include "common/message.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// Runs the picker until the user cancels or picks a path that CP932 can carry: a path
+// written with "?" in place of a character would name another file, or none.
+QByteArray pickedPath(QFileDialog& dialog, const QString& what)
+{
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty())
+            break;
+        if (const std::optional<QByteArray> bytes = tarvelo::toCp932(path))
+            return *bytes;
+        tarvelo::ShowMessage({QStringLiteral("この%1の名前には扱えない文字が含まれています。"
+                                             "別の%1を選んでください。\n\n%2").arg(what, path),
+                              tarvelo::kAppTitle, tarvelo::MessageIcon::Warning});
+    }
+    return {};
+}
+
+void setTitle(QFileDialog& dialog, const char* title)
+{
+    const QString text = companion::textArg(title);
+    if (!text.isEmpty())
+        dialog.setWindowTitle(text);
+}
+
+} // namespace
+
+QByteArray Trv3FileDlg(QWidget* owner, int32_t /*flags*/, const char* filter, const char* initialPath,
+                       const char* title)
+{
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("Trv3FileDlg"));
+    setTitle(dialog, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList filters = companion::parseFileFilter(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    const QString initial = companion::textArg(initialPath);
+    if (!initial.isEmpty()) {
+        const QFileInfo info(initial);
+        dialog.setDirectory(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+        if (!info.isDir())
+            dialog.selectFile(info.fileName());
+    }
+    return pickedPath(dialog, QStringLiteral("ファイル"));
+}
+
+QByteArray Trv3FolderDlg(QWidget* owner, const char* title)
+{
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("Trv3FolderDlg"));
+    setTitle(dialog, title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return pickedPath(dialog, QStringLiteral("フォルダー"));
+}
