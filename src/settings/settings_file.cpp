@@ -1,0 +1,129 @@
+// settings_file.cpp: the save and load sequences of the settings file and their failure messages.
+#include "settings/settings_file.h"
+
+#include "common/message.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_layout.h"
+#include "settings/settings_path.h"
+#include "settings/settings_transfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
+
+namespace tarvelo {
+
+namespace {
+
+void reportSave(SettingsFailure failure)
+{
+    ShowMessage(SaveFailureText(failure));
+}
+
+void reportLoad(SettingsFailure failure)
+{
+    ShowMessage(LoadFailureText(failure));
+}
+
+// A file that is not there, or a name that cannot name one, is simply no settings yet.
+bool isMissing(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
+}
+
+// Written to a temporary file beside the target and renamed over it only when complete.
+std::optional<SettingsFailure> writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    errno = 0;
+    // unbuffered, so that errno still tells why a write failed
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return SaveFailureFromErrno(errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size())
+        return SaveFailureFromErrno(errno);
+    errno = 0;
+    if (!file.commit())
+        return SaveFailureFromErrno(errno);
+    return std::nullopt;
+}
+
+} // namespace
+
+void SaveIni(SettingsHost& host, OptionStore& options, const QString& path)
+{
+    SettingsImage image;
+    for (int cell = 1; cell <= kFareCellCount; ++cell)
+        image.cells[size_t(cell - 1)] = host.fareCellInfo(cell);
+    GetOptionInfo(options, image);
+    GetCtrlDataInfo(host, image);
+    GetFormInfo(host, image);
+    image.CustColors = options.CustColors();
+    image.cellCount = kFareCellCount;
+    if (const auto failure = writeWhole(path, EncodeSettings(image)))
+        reportSave(*failure);
+}
+
+void LoadIni(SettingsHost& host, OptionStore& options, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!isMissing(errno))
+            reportLoad(SettingsFailure::BadPath);
+        return;
+    }
+    // one read, never more than the largest file the layout can describe
+    const QByteArray bytes = file.read(MaxSettingsFileSize());
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed) {
+        reportLoad(SettingsFailure::DeviceIo);
+        return;
+    }
+    const std::optional<SettingsImage> image = DecodeSettings(bytes);
+    if (!image) {
+        reportLoad(SettingsFailure::ReadPastEnd);
+        return;
+    }
+    // the colour picker uses block 9 in place
+    options.setCustColors(image->CustColors);
+
+    const auto number = [&](const char16_t* name) { return Colour(image->optionNumbers.value(QString::fromUtf16(name))); };
+    const CellColours cellColours{number(u"Command8(0)"), number(u"Command8(1)"), number(u"Command8(2)")};
+    for (int cell = 1; cell <= kFareCellCount; ++cell)
+        host.restoreFareCell(cell, image->cells[size_t(cell - 1)], cellColours);
+    host.setClockColours(cellColours);
+    host.setStripColours(number(u"Command9(0)"), number(u"Command9(1)"));
+
+    std::optional<SettingsFailure> failure = SetOptionInfo(*image, options, host);
+    if (!failure)
+        failure = SetCtrlDataInfo(*image, host);
+    if (failure) {
+        reportLoad(*failure);
+        return;
+    }
+    SetFormInfo(*image, host);
+    host.SetProp();
+}
+
+void SaveIni(SettingsHost& host)
+{
+    const QString path = SettingsFilePath();
+    // the configuration folder may not exist before the first save
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SaveIni(host, Options(), path);
+}
+
+void LoadIni(SettingsHost& host)
+{
+    LoadIni(host, Options(), SettingsFilePath());
+}
+
+} // namespace tarvelo

@@ -1,0 +1,185 @@
+// settings_layout.cpp: the field table of the settings file and the image variable behind each field.
+#include "settings/settings_layout.h"
+
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace tarvelo {
+
+namespace {
+
+using T = FileType;
+using H = FieldHome;
+
+Field option(int block, FileType type, QStringView name)
+{
+    return Field{block, type, H::Option, name};
+}
+
+std::vector<Field> buildLayout()
+{
+    std::vector<Field> f{
+        option(1, T::String, u"Text2(0)"),
+        option(1, T::String, u"Text2(1)"),
+
+        option(2, T::Int16, u"Check1"),
+        option(2, T::Int32, u"Command5(0)"),
+        option(2, T::Int32, u"Command5(1)"),
+        option(2, T::Int32, u"Command5(2)"),
+        option(2, T::Int16, u"Combo2"),
+        option(2, T::Int16, u"Check2"),
+        option(2, T::Int16, u"Option3(0)"),
+        option(2, T::Int16, u"Option3(1)"),
+        option(2, T::Int16, u"Option3(7)"),
+        option(2, T::Int16, u"Option3(6)"),
+        option(2, T::Int16, u"Option3(3)"),
+        option(2, T::Int16, u"Option3(2)"),
+        option(2, T::Int16, u"Option3(4)"),
+        option(2, T::Int16, u"Option3(5)"),
+        option(2, T::String, u"txtSelectPanel(0)"),
+        option(2, T::String, u"txtSelectPanel(1)"),
+        option(2, T::String, u"txtSelectPanel(2)"),
+
+        option(3, T::Int32, u"Command8(0)"),
+        option(3, T::Int32, u"Command8(1)"),
+        option(3, T::Int32, u"Command8(2)"),
+        option(3, T::Int16, u"Check3(0)"),
+        option(3, T::Int16, u"Combo4(0)"),
+        option(3, T::Int16, u"Check3(4)"),
+        option(3, T::Int16, u"Check3(1)"),
+        option(3, T::Int16, u"Combo4(1)"),
+        option(3, T::Int16, u"Check3(2)"),
+        option(3, T::Int16, u"Combo4(2)"),
+        option(3, T::Int16, u"Check3(3)"),
+        option(3, T::Int16, u"Combo4(4)"),
+        option(3, T::Int16, u"Combo4(3)"),
+
+        option(4, T::Int32, u"Command9(0)"),
+        option(4, T::Int32, u"Command9(1)"),
+        option(4, T::Int16, u"Combo3"),
+        option(4, T::Int16, u"Check4"),
+
+        option(5, T::String, u"txtSelectSound(0)"),
+        option(5, T::String, u"txtSelectSound(1)"),
+        option(5, T::Int16, u"Option2(0)"),
+        option(5, T::Int16, u"Option2(1)"),
+        option(5, T::Int16, u"Option6(0)"),
+        option(5, T::Int16, u"Option6(1)"),
+        option(5, T::String, u"txtSelectSound(7)"),
+        option(5, T::Int16, u"Combo1"),
+        option(5, T::String, u"txtSelectSound(8)"),
+        option(5, T::String, u"txtSelectSound(9)"),
+        option(5, T::String, u"txtSelectSound(10)"),
+        option(5, T::Int16, u"Option2(2)"),
+        option(5, T::Int16, u"Option2(3)"),
+        option(5, T::Int16, u"Option7(0)"),
+        option(5, T::Int16, u"Option7(1)"),
+        option(5, T::String, u"txtSelectSound(3)"),
+        option(5, T::String, u"txtSelectSound(4)"),
+        option(5, T::String, u"txtSelectSound(5)"),
+        option(5, T::String, u"txtSelectSound(6)"),
+
+        option(6, T::Int16, u"chkUseSeiriPrev"),
+        option(6, T::String, u"txtSeiriPlgDir"),
+        option(6, T::Int16, u"Option4(0)"),
+        option(6, T::Int16, u"Option4(1)"),
+        option(6, T::Int16, u"Option4(2)"),
+        option(6, T::String, u"Label10"),
+
+        {7, T::Int16, H::HiddenFrame},
+        {7, T::Int32, H::ScrollSpeed},
+        {7, T::Int32, H::ScrollWait},
+        {7, T::Int16, H::ConsoleCheck2},
+        {7, T::Int16, H::ConsoleCheck4},
+        {7, T::Int32, H::ConsoleLeft},
+        {7, T::Int32, H::ConsoleTop},
+
+        {8, T::Int32, H::BoardLeft},
+        {8, T::Int32, H::BoardTop},
+    };
+    for (int i = 0; i < kCustColorCount; ++i)
+        f.push_back({9, T::Int32, H::CustColor, {}, i});
+    f.push_back({10, T::Int16, H::CellCount});
+    for (int i = 0; i < kFareCellCount; ++i) {
+        f.push_back({11, T::Int16, H::CellShift, {}, i});
+        f.push_back({11, T::Int16, H::CellZeroMode, {}, i});
+        f.push_back({11, T::Int16, H::CellFillZero, {}, i});
+    }
+    return f;
+}
+
+// The image variable behind a numeric field other than an option, for a const or a
+// writable image; exactly one of the three pointers is set.
+template <class Image>
+auto slotOf(Image& image, const Field& field)
+{
+    constexpr bool ro = std::is_const_v<Image>;
+    struct Slot {
+        std::conditional_t<ro, const qint16, qint16>* narrow = nullptr;
+        std::conditional_t<ro, const qint32, qint32>* wide = nullptr;
+        std::conditional_t<ro, const Colour, Colour>* colour = nullptr;
+    };
+    auto& cell = image.cells[size_t(field.index)];
+    switch (field.home) {
+    case H::HiddenFrame: return Slot{&image.console.HiddenFrame};
+    case H::ScrollSpeed: return Slot{nullptr, &image.console.HScroll1_0};
+    case H::ScrollWait: return Slot{nullptr, &image.console.HScroll1_1};
+    case H::ConsoleCheck2: return Slot{&image.console.Check2};
+    case H::ConsoleCheck4: return Slot{&image.console.Check4};
+    case H::ConsoleLeft: return Slot{nullptr, &image.console.Left};
+    case H::ConsoleTop: return Slot{nullptr, &image.console.Top};
+    case H::BoardLeft: return Slot{nullptr, &image.board.Left};
+    case H::BoardTop: return Slot{nullptr, &image.board.Top};
+    case H::CustColor: return Slot{nullptr, nullptr, &image.CustColors[size_t(field.index)]};
+    case H::CellCount: return Slot{&image.cellCount};
+    case H::CellShift: return Slot{&cell.Shift};
+    case H::CellZeroMode: return Slot{&cell.ZeroMode};
+    case H::CellFillZero: return Slot{&cell.FillZero};
+    case H::Option: break;
+    }
+    return Slot{};
+}
+
+} // namespace
+
+std::span<const Field> SettingsLayout()
+{
+    static const std::vector<Field> layout = buildLayout();
+    return layout;
+}
+
+qint32 FieldNumber(const SettingsImage& image, const Field& field)
+{
+    if (field.home == H::Option)
+        return image.optionNumbers.value(field.option.toString());
+    const auto slot = slotOf(image, field);
+    return slot.narrow ? *slot.narrow : slot.wide ? *slot.wide : qint32(*slot.colour);
+}
+
+void SetFieldNumber(SettingsImage& image, const Field& field, qint32 value)
+{
+    if (field.home == H::Option) {
+        image.optionNumbers.insert(field.option.toString(), value);
+        return;
+    }
+    const auto slot = slotOf(image, field);
+    if (slot.narrow)
+        *slot.narrow = qint16(value);
+    else if (slot.wide)
+        *slot.wide = value;
+    else
+        *slot.colour = Colour(value);
+}
+
+qsizetype MaxSettingsFileSize()
+{
+    qsizetype size = 0;
+    for (const Field& field : SettingsLayout())
+        size += field.type == FileType::Int16 ? 2
+              : field.type == FileType::Int32 ? 4
+                                              : 2 + std::numeric_limits<quint16>::max();
+    return size;
+}
+
+} // namespace tarvelo
