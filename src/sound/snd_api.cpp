@@ -1,0 +1,99 @@
+// snd_api.cpp: the four sound channels and their rules: close first, kind by ending, then play.
+#include "sound/snd_api.h"
+
+#include "sound/mixer.h"
+#include "sound/snd_kind.h"
+#include "sound/snd_sound.h"
+#include "sound/snd_wait.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace tarvelo {
+namespace {
+
+// A synchronous play gives up this long after the sound should have ended, so a stalled
+// audio device cannot hold the program forever.
+constexpr int kWaitMarginMs = 1000;
+
+struct SndChannel {
+    const char* name;
+    std::unique_ptr<SndSound> sound;
+    unsigned generation = 0; // counts closings, so a wait knows when its sound was replaced
+};
+
+std::array<SndChannel, kSoundChannels> g_channels{{{"S1", {}}, {"S2", {}}, {"S3", {}}, {"S4", {}}}};
+
+// A channel is named by the executable's name followed by the channel name, without
+// case, as the program's channels have always been named.
+QString alias(const QString& channel)
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + channel;
+}
+
+int channelIndex(const QString& channel)
+{
+    const QString wanted = alias(channel);
+    for (int i = 0; i < kSoundChannels; ++i) {
+        if (alias(QString::fromLatin1(g_channels[size_t(i)].name)).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void close(int index)
+{
+    SndChannel& channel = g_channels[size_t(index)];
+    if (channel.sound)
+        Mix_HaltChannel(index);
+    channel.sound.reset();
+    ++channel.generation;
+}
+
+} // namespace
+
+void SndPlay(const QString& path, const QString& channel, int16_t wait, int16_t pause)
+{
+    // Only a file that is there counts; an empty setting means no sound is wanted.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    const int index = channelIndex(channel);
+    if (index < 0)
+        return;
+    close(index);
+    const SndKind kind = SndKindOf(path);
+    if (kind == SndKind::None || !MixerOpen())
+        return;
+    std::unique_ptr<SndSound> sound = SndOpen(path, kind);
+    if (!sound)
+        return;
+    SndChannel& slot = g_channels[size_t(index)];
+    slot.sound = std::move(sound);
+    if (Mix_PlayChannel(index, slot.sound->chunk(), 0) < 0 || wait == 0)
+        return;
+    const unsigned generation = slot.generation;
+    SndWait(slot.sound->lengthMs() + kWaitMarginMs,
+            [index, generation] { return g_channels[size_t(index)].generation != generation || !Mix_Playing(index); });
+    // A negative pause would have been an endless sleep; it pauses not at all.
+    SndWait(std::max<int>(pause, 0));
+}
+
+void SndCloseAll()
+{
+    for (int i = 0; i < kSoundChannels; ++i)
+        close(i);
+}
+
+bool SndIsOpen(const QString& channel)
+{
+    const int index = channelIndex(channel);
+    return index >= 0 && g_channels[size_t(index)].sound != nullptr;
+}
+
+} // namespace tarvelo

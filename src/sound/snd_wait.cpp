@@ -1,0 +1,36 @@
+// snd_wait.cpp: a local event loop that excludes user input, in place of sleeping the thread.
+#include "sound/snd_wait.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace tarvelo {
+namespace {
+
+constexpr int kPollMs = 2;
+
+} // namespace
+
+void SndWait(int ms, const std::function<bool()>& done)
+{
+    if (ms <= 0 || (done && done()))
+        return;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(ms);
+    QTimer poll;
+    if (done) {
+        poll.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        poll.start(kPollMs);
+    }
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace tarvelo
