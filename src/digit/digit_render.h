@@ -8,7 +8,7 @@
 
 // Everything the drawing reads; the cell's width is the target image's width.
 struct DigitRenderParams {
-    DigitValue Value;
+    DigitValue Value = qint16(0);
     qint16 Keta = 4;
     qint16 DegitSize = 0;
     qint16 DegitStyle = 0;

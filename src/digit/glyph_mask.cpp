@@ -8,15 +8,27 @@
 #include <array>
 #include <memory>
 
+namespace {
+
+// Coverage this close to full or to none is rounding in the rasteriser: a pixel inside a stroke
+// must take the lit colour exactly, and one outside must keep what lies below.
+int snappedAlpha(QRgb pixel)
+{
+    const int a = qAlpha(pixel);
+    return a >= 250 ? 255 : a <= 5 ? 0 : a;
+}
+
+} // namespace
+
 GlyphMask::GlyphMask(const QImage& drawing)
 {
     for (int y = 0; y < drawing.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
         for (int x = 0; x < drawing.width();) {
-            const int a = qAlpha(line[x]);
+            const int a = snappedAlpha(line[x]);
             if (a == 255) {
                 const int start = x;
-                while (x < drawing.width() && qAlpha(line[x]) == 255)
+                while (x < drawing.width() && snappedAlpha(line[x]) == 255)
                     ++x;
                 runs_.push_back({short(y), short(start), short(x)});
                 continue;

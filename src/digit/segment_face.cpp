@@ -41,11 +41,11 @@ constexpr std::array<SegmentSet, 128> kTable = patternTable();
 
 constexpr SegmentFace::Design kDesigns[SegmentFace::kFaceCount] = {
     // "M_DegitA": the classic face, hexagonal segments meeting at the joints.
-    {"M_DegitA", 0.16, 0.84, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Pointed, 0, 0, 0, 0.5},
-    // "M_DegitB": the fare-board face, broad square bars with the posts running to the corners.
-    {"M_DegitB", 0.08, 0.92, 0.05, 0.95, 0.22, 0.07, SegmentFace::Ends::Square, 1, -1, 0, 0.6},
+    {"M_DegitA", 0.16, 0.84, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Pointed, 0, 0, 0, 0.25},
+    // "M_DegitB": the fare-board face, broad square bars and posts that leave the corners dark.
+    {"M_DegitB", 0.08, 0.92, 0.05, 0.95, 0.16, 0.06, SegmentFace::Ends::Square, 1, 1, 1, 0},
     // "M_DegitC": rounded strokes standing apart from each other.
-    {"M_DegitC", 0.18, 0.82, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Round, 1, 1, 1, 0.4},
+    {"M_DegitC", 0.14, 0.86, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Round, 0, 0, 0, 0.5},
 };
 
 } // namespace
@@ -93,7 +93,8 @@ SegmentFace::Stroke SegmentFace::stroke(Segment s, qint16 degitSize, bool bold) 
     const double right = std::round(d.right * w);
     const double top = std::round(d.top * h) - kTextTop;
     const double bottom = std::round(d.bottom * h) - kTextTop;
-    const double thick = std::max(2.0, std::round(d.thickness * w)) + (bold ? std::max(1.0, std::round(d.boldExtra * w)) : 0.0);
+    // Never thinner than two pixels, so that every segment has fully lit pixels along its middle.
+    const double thick = std::max(2.0, std::round((d.thickness + (bold ? d.boldExtra : 0.0)) * w));
     const double ht = thick / 2;
 
     const double xL = left + ht, xR = right - ht;

@@ -1,0 +1,55 @@
+// cell_reader.cpp: samples the middle of every segment of every position of a rendered cell.
+#include "cell_reader.h"
+
+#include "digit/segment_face.h"
+
+bool IsColour(QRgb pixel, tarvelo::Colour c)
+{
+    return qRed(pixel) == int(c & 0xFF) && qGreen(pixel) == int((c >> 8) & 0xFF) && qBlue(pixel) == int((c >> 16) & 0xFF);
+}
+
+namespace {
+
+bool anyLitPixel(const QImage& image, int x0, int x1, tarvelo::Colour lit)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, image.width()); ++x)
+            if (IsColour(image.pixel(x, y), lit))
+                return true;
+    return false;
+}
+
+QChar characterOf(SegmentSet lit)
+{
+    for (QChar c : QStringLiteral("0123456789-"))
+        if (LitSegments(c) == lit)
+            return c;
+    return u'?';
+}
+
+} // namespace
+
+QString ReadCell(const QImage& image, const DigitRenderParams& p)
+{
+    const SegmentFace& face = SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
+    const int pitch = DigitPitch(p);
+    QString shown;
+    for (int pos = 0; pos < p.Keta; ++pos) {
+        SegmentSet lit = 0;
+        bool readable = true;
+        for (int n = 0; n < kSegmentCount; ++n) {
+            const QPointF c = face.segmentCentre(Segment(n), p.DegitSize, p.DigitBold);
+            const QRgb px = image.pixel(pos * pitch + int(c.x()), kTextTop + int(c.y()));
+            if (IsColour(px, p.DegitForeColor))
+                lit |= Lit(Segment(n));
+            else if (!IsColour(px, p.BaseForeColor))
+                readable = false;
+        }
+        const bool anyLit = anyLitPixel(image, pos * pitch, (pos + 1) * pitch, p.DegitForeColor);
+        if (!readable || anyLit != (lit != 0))
+            shown += u'?';
+        else
+            shown += lit ? characterOf(lit) : QChar(u' ');
+    }
+    return shown;
+}
