@@ -1,6 +1,7 @@
 // option_table.cpp: the option values with their kinds, start-up values, groups and list lengths.
 #include "options/option_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarvelo {
@@ -93,11 +94,17 @@ std::span<const OptionInfo> OptionTable()
 
 const OptionInfo* FindOption(QStringView name)
 {
-    for (const OptionInfo& info : kOptions) {
-        if (info.name == name)
-            return &info;
-    }
-    return nullptr;
+    // Readers look values up at every use, so the names are searched in sorted order.
+    static const auto byName = [] {
+        std::array<const OptionInfo*, kOptions.size()> sorted;
+        for (size_t i = 0; i < kOptions.size(); ++i)
+            sorted[i] = &kOptions[i];
+        std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
+        return sorted;
+    }();
+    const auto it = std::lower_bound(byName.begin(), byName.end(), name,
+                                     [](const OptionInfo* info, QStringView n) { return info->name < n; });
+    return it != byName.end() && (*it)->name == name ? *it : nullptr;
 }
 
 } // namespace tarvelo
