@@ -25,14 +25,14 @@ class ChimeiCtl_B : public QWidget {
 public:
     // The values a container keeps for the control; a missing one takes its default.
     struct Stored {
-        std::optional<Colour> BackColor;
-        std::optional<Colour> ForeColor;
-        std::optional<qint16> Speed;
-        std::optional<qint32> ScrollStartWait;
-        std::optional<qint16> Mode;
-        std::optional<qint16> Appearance;
-        std::optional<qint16> FontMode;
-        std::optional<bool> FontBold;
+        std::optional<Colour> BackColor{};
+        std::optional<Colour> ForeColor{};
+        std::optional<qint16> Speed{};
+        std::optional<qint32> ScrollStartWait{};
+        std::optional<qint16> Mode{};
+        std::optional<qint16> Appearance{};
+        std::optional<qint16> FontMode{};
+        std::optional<bool> FontBold{};
     };
     // Milliseconds from any fixed start; the scroll is paced by it.
     using Clock = std::function<qint64()>;

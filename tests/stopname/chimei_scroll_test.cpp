@@ -1,0 +1,88 @@
+// chimei_scroll_test.cpp: the scroll sequence (wait, rise, wrap, wait) against a clock the test moves.
+#include "stopname/chimei_scroll.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvelo::stopname {
+namespace {
+
+// A 224-pixel strip in a 192-pixel window at Speed 200 (one pixel per pass): it wraps when
+// its top reaches -(224 + 192) = -416, after 608 passes.
+constexpr int kWindow = 192;
+constexpr int kStrip = 224;
+constexpr int kWait = 100;
+constexpr int kOnePixel = 200;
+constexpr int kRise = kWindow + kStrip + kWindow;
+
+TEST(ChimeiScroll, WaitsBelowTheWindowRisesWrapsAndWaitsAgain)
+{
+    ChimeiScroll s;
+    s.start(1000, kWindow, kStrip, kWait);
+    struct Step {
+        qint64 now;
+        int top;
+        bool waiting;
+    };
+    const Step steps[] = {
+        {1000, 192, true},
+        {1000 + kWait - 1, 192, true},
+        {1000 + kWait, 192, false},
+        {1000 + kWait + 1, 191, false},
+        {1000 + kWait + 192, 0, false},
+        {1000 + kWait + kRise - 1, -415, false},
+        {1000 + kWait + kRise, 192, true}, // wrapped: below the window again
+        {1000 + kWait + kRise + kWait - 1, 192, true},
+        {1000 + kWait + kRise + kWait + 10, 182, false},
+    };
+    for (const Step& step : steps) {
+        s.advance(step.now, kOnePixel, kWait);
+        EXPECT_EQ(s.top(), step.top) << "at " << step.now;
+        EXPECT_EQ(s.waiting(), step.waiting) << "at " << step.now;
+        EXPECT_TRUE(s.running());
+    }
+}
+
+TEST(ChimeiScroll, ALateStepCatchesUpAcrossWraps)
+{
+    ChimeiScroll s;
+    s.start(0, kWindow, kStrip, kWait);
+    const qint64 cycle = kWait + kRise;
+    s.advance(3 * cycle + kWait + 50, kOnePixel, kWait);
+    EXPECT_EQ(s.top(), 192 - 50);
+}
+
+TEST(ChimeiScroll, DefaultSpeedRisesAPixelEvery40Passes)
+{
+    ChimeiScroll s;
+    s.start(0, kWindow, kStrip, 0);
+    s.advance(40, 5, 0);
+    EXPECT_EQ(s.top(), 191);
+    s.advance(1000, 5, 0);
+    EXPECT_EQ(s.top(), 192 - 25); // 25 pixels a second
+}
+
+TEST(ChimeiScroll, SpeedBelowOneMovesAsOneAndANegativeWaitIsNoWait)
+{
+    for (const int speed : {1, 0, -5, -32768}) {
+        ChimeiScroll s;
+        s.start(0, kWindow, kStrip, -3000);
+        s.advance(200, speed, -3000);
+        EXPECT_EQ(s.top(), 191) << "Speed " << speed;
+        EXPECT_FALSE(s.waiting());
+    }
+}
+
+TEST(ChimeiScroll, StopLeavesTheStripAtTheTop)
+{
+    ChimeiScroll s;
+    s.start(0, kWindow, kStrip, 0);
+    s.advance(50, kOnePixel, 0);
+    s.stop();
+    EXPECT_FALSE(s.running());
+    EXPECT_EQ(s.top(), 0);
+    s.advance(500, kOnePixel, 0);
+    EXPECT_EQ(s.top(), 0);
+}
+
+} // namespace
+} // namespace tarvelo::stopname
