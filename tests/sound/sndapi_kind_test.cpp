@@ -7,6 +7,7 @@ namespace tarvelo {
 namespace {
 
 struct KindCase {
+    const char* name;
     const char* path;
     SndKind kind;
 };
@@ -19,21 +20,22 @@ TEST_P(SndKindTest, EndingDecidesKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SndKindTest, testing::Values(
-    KindCase{"/snd/x.wav", SndKind::Wave},
-    KindCase{"/snd/x.WAV", SndKind::Wave},
-    KindCase{"/snd/x.Mp3", SndKind::Mp3},
-    KindCase{"/snd/x.mp3", SndKind::Mp3},
-    KindCase{"/snd/x.mid", SndKind::Midi},
-    KindCase{"/snd/x.MID", SndKind::Midi},
-    KindCase{"/snd/発車.wav", SndKind::Wave},
-    KindCase{"/snd/x.midi", SndKind::None},
-    KindCase{"/snd/x.wav ", SndKind::None},   // three characters taken before trimming
-    KindCase{"/snd/x.ogg", SndKind::None},
-    KindCase{"/snd/x", SndKind::None},
-    KindCase{"wav", SndKind::Wave},           // only the last three characters count
-    KindCase{"/snd/xwav", SndKind::Wave},
-    KindCase{"av", SndKind::None},
-    KindCase{"", SndKind::None}));
+    KindCase{"wav", "/snd/x.wav", SndKind::Wave},
+    KindCase{"WAV", "/snd/x.WAV", SndKind::Wave},
+    KindCase{"Mp3", "/snd/x.Mp3", SndKind::Mp3},
+    KindCase{"mp3", "/snd/x.mp3", SndKind::Mp3},
+    KindCase{"mid", "/snd/x.mid", SndKind::Midi},
+    KindCase{"MID", "/snd/x.MID", SndKind::Midi},
+    KindCase{"japanese_name", "/snd/発車.wav", SndKind::Wave},
+    KindCase{"midi", "/snd/x.midi", SndKind::None},
+    KindCase{"trailing_blank", "/snd/x.wav ", SndKind::None},   // three characters taken before trimming
+    KindCase{"ogg", "/snd/x.ogg", SndKind::None},
+    KindCase{"no_extension", "/snd/x", SndKind::None},
+    KindCase{"bare_wav", "wav", SndKind::Wave},           // only the last three characters count
+    KindCase{"wav_without_dot", "/snd/xwav", SndKind::Wave},
+    KindCase{"two_characters", "av", SndKind::None},
+    KindCase{"empty", "", SndKind::None}),
+    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tarvelo

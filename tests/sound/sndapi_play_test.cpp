@@ -74,6 +74,9 @@ class SndApiTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Never the real sound card: SDL's dummy driver mixes in real time and plays nowhere.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
         ASSERT_TRUE(MixerOpen()) << "the dummy audio driver should always open";
         ASSERT_TRUE(dir.isValid());
         tap = MixerAddTap([this](const int16_t* samples, int count) {

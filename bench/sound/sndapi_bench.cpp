@@ -1,0 +1,108 @@
+// sndapi_bench.cpp: time from an asynchronous SndPlay of a wave file to its first audible
+// samples leaving the mixer, heard through the output tap on a driver that runs in real time.
+#include "sound/mixer.h"
+#include "sound/snd_api.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kAudible = 1000;
+
+// Half a second of a loud square wave, so the very first sample is audible.
+QString writeSquareWave(const QTemporaryDir& dir)
+{
+    constexpr quint32 rate = 44100;
+    QByteArray data;
+    for (quint32 i = 0; i < rate / 2; ++i)
+        data += (i / 50) % 2 ? QByteArray::fromHex("00A0") : QByteArray::fromHex("0060");
+    auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+        return out;
+    };
+    const QString path = dir.filePath(QStringLiteral("square.wav"));
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4)
+                  + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
+    return path;
+}
+
+void BM_SndPlayToFirstSound(benchmark::State& state)
+{
+    if (!tarvelo::MixerOpen()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = writeSquareWave(dir);
+    std::atomic<bool> armed{false};
+    std::atomic<Clock::rep> heardAt{0};
+    const int tap = tarvelo::MixerAddTap([&](const int16_t* samples, int count) {
+        if (!armed)
+            return;
+        for (int i = 0; i < count; ++i) {
+            if (std::abs(int(samples[i])) > kAudible) {
+                heardAt = Clock::now().time_since_epoch().count();
+                armed = false;
+                return;
+            }
+        }
+    });
+    // A random wait between plays, so that presses fall anywhere in the device's period
+    // instead of locking onto one phase of it.
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> settle(20000, 40000);
+    double worst = 0;
+    for (auto _ : state) {
+        tarvelo::SndCloseAll();
+        std::this_thread::sleep_for(std::chrono::microseconds(settle(random))); // silence reaches the tap
+        heardAt = 0;
+        armed = true;
+        const Clock::time_point start = Clock::now();
+        tarvelo::SndPlay(path, QStringLiteral("S1"), 0, 0);
+        while (armed && Clock::now() - start < std::chrono::seconds(1))
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (armed) {
+            armed = false;
+            state.SkipWithError("the sound never reached the mixer output");
+            break;
+        }
+        const double latency = std::chrono::duration<double>(Clock::time_point(Clock::duration(heardAt.load())) - start).count();
+        worst = std::max(worst, latency);
+        state.SetIterationTime(latency);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    tarvelo::MixerRemoveTap(tap);
+    tarvelo::SndCloseAll();
+}
+BENCHMARK(BM_SndPlayToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The dummy driver paces its mixing like a real device, and plays nowhere.
+    if (!std::getenv("SDL_AUDIODRIVER"))
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
