@@ -1,6 +1,6 @@
 // fuzz_settings_file.cpp: libFuzzer entry that reads any bytes as a settings file and restores what it reads.
 #include "options/option_store.h"
-#include "settings/recording_host.h"
+#include "recording_host.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_transfer.h"
 
