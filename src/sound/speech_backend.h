@@ -1,0 +1,19 @@
+// speech_backend.h: one synthesizer behind the speech engine (espeak-ng or Open JTalk).
+#pragma once
+
+#include "sound/speech_settings.h"
+
+#include <QString>
+
+namespace tarvelo {
+
+class SpeechBackEnd {
+public:
+    virtual ~SpeechBackEnd() = default;
+    // Starts speaking with the given voice settings; returns at once.
+    virtual void speak(const QString& text, const SpeechSettings& settings) = 0;
+    virtual void stop() = 0;
+    virtual bool speaking() const = 0;
+};
+
+} // namespace tarvelo

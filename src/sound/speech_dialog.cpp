@@ -1,0 +1,107 @@
+// speech_dialog.cpp: builds the voice dialog's controls and reads the settings back from them.
+#include "sound/speech_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace tarvelo {
+namespace {
+
+// A slider with its value shown beside it.
+QSlider* addSlider(QFormLayout* form, const QString& label, int low, int high, int value, const QString& unit)
+{
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(low, high);
+    slider->setValue(value);
+    auto* shown = new QLabel;
+    shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance(QStringLiteral("200%")));
+    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto show = [shown, unit](int v) { shown->setText(QString::number(v) + unit); };
+    show(value);
+    QObject::connect(slider, &QSlider::valueChanged, shown, show);
+    auto* row = new QHBoxLayout;
+    row->addWidget(slider, 1);
+    row->addWidget(shown);
+    form->addRow(label, row);
+    return slider;
+}
+
+} // namespace
+
+SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDialog(owner)
+{
+    auto* form = new QFormLayout;
+
+    engine_ = new QComboBox;
+    engine_->addItem(QStringLiteral("espeak-ng"));
+    engine_->addItem(QStringLiteral("Open JTalk"));
+    engine_->setCurrentIndex(settings.engine == SpeechKind::JTalk ? 1 : 0);
+    form->addRow(QStringLiteral("音声エンジン"), engine_);
+
+    voiceFile_ = new QLineEdit(settings.htsVoice);
+    voiceFile_->setPlaceholderText(QStringLiteral("*.htsvoice"));
+    browse_ = new QPushButton(QStringLiteral("参照..."));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(voiceFile_, 1);
+    fileRow->addWidget(browse_);
+    form->addRow(QStringLiteral("Open JTalk の音声"), fileRow);
+
+    speed_ = addSlider(form, QStringLiteral("速さ"), 50, 200, settings.speed, QStringLiteral("%"));
+    pitch_ = addSlider(form, QStringLiteral("高さ"), 0, 100, settings.pitch, QString());
+    volume_ = addSlider(form, QStringLiteral("音量"), 0, 100, settings.volume, QStringLiteral("%"));
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* tryButton = buttons->addButton(QStringLiteral("試聴"), QDialogButtonBox::ActionRole);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+
+    connect(engine_, &QComboBox::currentIndexChanged, this, &SpeechDialog::updateEnabled);
+    connect(browse_, &QPushButton::clicked, this, &SpeechDialog::chooseVoiceFile);
+    connect(tryButton, &QPushButton::clicked, this, [this] { emit tryRequested(this->settings()); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    updateEnabled();
+}
+
+SpeechSettings SpeechDialog::settings() const
+{
+    SpeechSettings s;
+    s.engine = engine_->currentIndex() == 1 ? SpeechKind::JTalk : SpeechKind::Espeak;
+    s.htsVoice = voiceFile_->text().trimmed();
+    s.speed = speed_->value();
+    s.pitch = pitch_->value();
+    s.volume = volume_->value();
+    return s;
+}
+
+void SpeechDialog::chooseVoiceFile()
+{
+    const QString start = voiceFile_->text().isEmpty() ? QString() : QFileInfo(voiceFile_->text()).absolutePath();
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open JTalk の音声"), start,
+                                                      QStringLiteral("HTS voice (*.htsvoice)"));
+    if (!file.isEmpty())
+        voiceFile_->setText(file);
+}
+
+void SpeechDialog::updateEnabled()
+{
+    const bool jtalk = engine_->currentIndex() == 1;
+    voiceFile_->setEnabled(jtalk);
+    browse_->setEnabled(jtalk);
+}
+
+} // namespace tarvelo

@@ -1,0 +1,49 @@
+// speech_espeak.h: the default synthesizer, espeak-ng's Japanese voice fed with kana readings.
+#pragma once
+
+#include "sound/speech_backend.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace tarvelo {
+
+// Synthesis runs on a worker thread of its own and feeds the speech stream as it goes, so
+// playback starts with the first audio and the interface never waits for a sentence.
+class EspeakVoice final : public SpeechBackEnd {
+public:
+    // nullptr when espeak-ng or its Japanese voice cannot be loaded.
+    static std::unique_ptr<EspeakVoice> create();
+    ~EspeakVoice() override;
+
+    void speak(const QString& text, const SpeechSettings& settings) override;
+    void stop() override;
+    bool speaking() const override;
+
+private:
+    struct Job {
+        uint64_t take;
+        QString text;
+        SpeechSettings settings;
+    };
+
+    explicit EspeakVoice(int rate);
+    void run();
+    void synthesize(const Job& job);
+
+    const int rate_; // espeak-ng's output rate
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::optional<Job> job_; // the one waiting; a newer one replaces it
+    std::atomic<bool> quit_{false};
+    std::atomic<uint64_t> spokenTake_{0};   // take of the last speak
+    std::atomic<uint64_t> finishedTake_{0}; // take whose synthesis has ended
+    std::thread worker_;
+};
+
+} // namespace tarvelo

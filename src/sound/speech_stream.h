@@ -1,0 +1,54 @@
+// speech_stream.h: plays synthesized speech on the mixer's speech channel, beside the sound channels.
+#pragma once
+
+#include "sound/speech_resampler.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace tarvelo {
+
+// One stream for the whole run, fed by the speech engines. Each utterance is a take: begin()
+// opens one and ends the previous, and samples pushed for an older take are refused, so a
+// synthesis still running after a stop can never be heard.
+class SpeechStream {
+public:
+    static SpeechStream& instance();
+
+    // Starts a take of mono 16-bit speech at rate and makes sure the channel is playing.
+    // Returns the take's number, or 0 when there is no audio output. User-interface thread.
+    uint64_t begin(int rate);
+
+    // Queues samples for the take; false when the take has ended (stop synthesizing then).
+    // Any thread.
+    bool push(uint64_t take, const int16_t* samples, int count);
+
+    // Ends the current take at once: the queue is emptied and the channel halted.
+    void halt();
+
+    // True while the take still has samples to play.
+    bool playing(uint64_t take) const;
+
+    // The take being played or fed; 0 before the first.
+    uint64_t currentTake() const { return take_.load(); }
+
+    // Speech volume, 0..100 percent.
+    void setVolume(int percent);
+
+private:
+    SpeechStream() = default;
+    static void effect(int channel, void* stream, int bytes, void* self);
+    static void done(int channel, void* self);
+
+    mutable std::mutex lock_;
+    std::deque<int16_t> queue_;              // at the mixer's rate
+    std::optional<SpeechResampler> resampler_;
+    std::atomic<uint64_t> take_{0};
+    std::atomic<int> volume_{100};
+    std::atomic<bool> attached_{false};      // the effect is registered on the playing channel
+};
+
+} // namespace tarvelo

@@ -1,0 +1,5 @@
+# tape.cmake: tests of the announcement module and the speech engine.
+tarvelo_add_test(tape_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tape_table_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_module_test.cpp
+  LIBS tarvelo_tape)
+target_compile_definitions(tape_tests PRIVATE TAPE_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/tape_fixtures")
