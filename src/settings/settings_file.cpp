@@ -95,12 +95,14 @@ void LoadIni(SettingsHost& host, OptionStore& options, const QString& path)
     // the colour picker uses block 9 in place
     options.setCustColors(image->CustColors);
 
-    const auto number = [&](const char16_t* name) { return Colour(image->optionNumbers.value(QString::fromUtf16(name))); };
-    const CellColours cellColours{number(u"Command8(0)"), number(u"Command8(1)"), number(u"Command8(2)")};
+    const auto colourOf = [&](const char16_t* name) {
+        return Colour(image->optionNumbers.value(QString::fromUtf16(name)));
+    };
+    const CellColours cellColours{colourOf(u"Command8(0)"), colourOf(u"Command8(1)"), colourOf(u"Command8(2)")};
     for (int cell = 1; cell <= kFareCellCount; ++cell)
         host.restoreFareCell(cell, image->cells[size_t(cell - 1)], cellColours);
     host.setClockColours(cellColours);
-    host.setStripColours(number(u"Command9(0)"), number(u"Command9(1)"));
+    host.setStripColours(colourOf(u"Command9(0)"), colourOf(u"Command9(1)"));
 
     std::optional<SettingsFailure> failure = SetOptionInfo(*image, options, host);
     if (!failure)

@@ -120,7 +120,6 @@ auto slotOf(Image& image, const Field& field)
         std::conditional_t<ro, const qint32, qint32>* wide = nullptr;
         std::conditional_t<ro, const Colour, Colour>* colour = nullptr;
     };
-    auto& cell = image.cells[size_t(field.index)];
     switch (field.home) {
     case H::HiddenFrame: return Slot{&image.console.HiddenFrame};
     case H::ScrollSpeed: return Slot{nullptr, &image.console.HScroll1_0};
@@ -133,9 +132,9 @@ auto slotOf(Image& image, const Field& field)
     case H::BoardTop: return Slot{nullptr, &image.board.Top};
     case H::CustColor: return Slot{nullptr, nullptr, &image.CustColors[size_t(field.index)]};
     case H::CellCount: return Slot{&image.cellCount};
-    case H::CellShift: return Slot{&cell.Shift};
-    case H::CellZeroMode: return Slot{&cell.ZeroMode};
-    case H::CellFillZero: return Slot{&cell.FillZero};
+    case H::CellShift: return Slot{&image.cells[size_t(field.index)].Shift};
+    case H::CellZeroMode: return Slot{&image.cells[size_t(field.index)].ZeroMode};
+    case H::CellFillZero: return Slot{&image.cells[size_t(field.index)].FillZero};
     case H::Option: break;
     }
     return Slot{};
