@@ -1,5 +1,6 @@
 // file_pickers_test.cpp: the filter pairs, and the file and folder pickers driven as a user would.
 #include "common/cp932.h"
+#include "common/recording_sink.h"
 #include "companion/Trv4Res.h"
 #include "companion/file_filter.h"
 #include "modal_driver.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -120,18 +120,16 @@ TEST_F(PickerTest, NameOutsideCp932IsRefusedAndAskedAgain)
 {
     const QString unfit = touch(QStringLiteral("café.mid"));
     const QString fit = touch(QStringLiteral("cafe.mid"));
-    QString warning;
+    tarvelo::RecordingSink boxes;
     whenModal("Trv3FileDlg", [&](QWidget* dlg) {
         choose(dlg, unfit);
-        whenModal("QMessageBox", [&](QWidget* box) {
-            warning = qobject_cast<QMessageBox*>(box)->text();
-            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-            whenModal("Trv3FileDlg", [&](QWidget* again) { choose(again, fit); });
-        });
+        whenModal("Trv3FileDlg", [&](QWidget* again) { choose(again, fit); });
     });
     const QByteArray picked = Trv3FileDlg(nullptr, 0, nullptr, nullptr, nullptr);
     EXPECT_EQ(tarvelo::fromCp932(picked), fit);
-    EXPECT_TRUE(warning.contains(unfit)) << warning.toStdString();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_TRUE(boxes.messages[0].text.contains(unfit)) << boxes.messages[0].text.toStdString();
+    EXPECT_EQ(boxes.messages[0].icon, tarvelo::MessageIcon::Warning);
 }
 
 } // namespace
