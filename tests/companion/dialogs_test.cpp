@@ -52,13 +52,16 @@ TEST(Call_dlg100, CancelLeavesTheValues)
     EXPECT_EQ(d, (Digits{1, 2, 2}));
 }
 
-// The choices stay within what the cell takes: ZeroMode 0..3, Shift 0..Keta-1, FillZero 0..Keta.
+// Centred on its owner, the choices stay within what the cell takes: ZeroMode 0..3, Shift 0..Keta-1, FillZero 0..Keta.
 TEST(Call_dlg100, OffersOnlyValuesTheCellTakes)
 {
     Digits d{7, 9, 9};
     QWidget owner;
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
     whenModal("Call_dlg100", [&owner](QWidget* dlg) {
         EXPECT_EQ(dlg->parentWidget(), &owner);
+        EXPECT_LE((dlg->geometry().center() - owner.geometry().center()).manhattanLength(), 40);
         EXPECT_EQ(child<QSpinBox>(dlg, "shift")->maximum(), 2);
         EXPECT_EQ(child<QSpinBox>(dlg, "fillZero")->maximum(), 3);
         press(dlg, true);
