@@ -1,0 +1,181 @@
+// form1.cpp: the fare board window, its fare cells, ticket-number labels, clock and panel picture.
+#include "board/form1.h"
+
+#include "board/board_layout.h"
+#include "board/panel_picture.h"
+#include "board/seiriken_num.h"
+#include "board/window_region.h"
+#include "digit/m_degit.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace tarvelo::board {
+namespace {
+
+// VB's error 91: the object that should have been there is not.
+constexpr int kMissingObject = 91;
+const QString kMissingObjectText = QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
+
+QFont labelFont()
+{
+    QFont font(kLabelFontName);
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setFixedSize(kBoardWidth, kBoardHeight);
+    // The console sets this caption when it is created; until then the board sets it itself.
+    setWindowTitle(QStringLiteral("Tarvelo - 型番:")
+                   + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    imgRes_[0] = BuiltInPanel();
+    setWindowIcon(BoardIcon(imgRes_[0]));
+    // Labels lie beneath the cells: where a label's last rows reach into its cell, the cell shows.
+    createLabels();
+    createCells();
+
+    chimeiCtl_ = new QWidget(this);
+    chimeiCtl_->setGeometry(QRect(kChimeiPos, kChimeiSize));
+    chimeiCtl_->hide();
+
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void Form1::createCells()
+{
+    for (int k = 0; k <= kCellCount; ++k) {
+        auto* cell = new M_Degit(this);
+        cell->setGeometry(k == 0 ? QRect(kDegitTemplatePos, kCellSize) : cellRect(k));
+        cell->setVisible(k != 0);
+        degit_[k] = cell;
+    }
+    M_Degit::Stored twoDigits;
+    twoDigits.Keta = 2;
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new M_Degit(twoDigits, this);
+        cell->setGeometry(QRect(kTimeDegitPos[i], kClockCellSize));
+        cell->hide();
+        timeDegit_[i] = cell;
+    }
+}
+
+void Form1::createLabels()
+{
+    QPalette white;
+    white.setColor(QPalette::WindowText, Qt::white);
+    for (int k = 0; k <= kCellCount; ++k) {
+        auto* label = new QLabel(this);
+        label->setGeometry(k == 0 ? QRect(kLabelTemplatePos, kLabelSize) : labelRect(k));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(labelFont());
+        label->setPalette(white);
+        // A press on a label is a press on the board behind it.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setVisible(k != 0);
+        lblSeiriNum_[k] = label;
+    }
+}
+
+void Form1::Form_Load()
+{
+    InitFareCells();
+    SetupPanelPicture();
+    SeirikenNumSet(0, 0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+    SetWindowRegion();
+    update();
+}
+
+void Form1::InitFareCells()
+{
+    for (int k = 1; k <= kCellCount; ++k) {
+        degit_[k]->setDegitStyle(1);
+        degit_[k]->ResetDegit(false);
+    }
+}
+
+void Form1::SetupPanelPicture()
+{
+    SetPanelPicture(imgRes_[0]);
+    imgRes_[1] = imgRes_[0];
+    imgRes_[2] = imgRes_[0];
+}
+
+void Form1::SetPanelPicture(const QImage& picture)
+{
+    panel_ = picture;
+    update();
+}
+
+void Form1::SeirikenNumSet(int style, int pad)
+{
+    const SeirikenNumbering numbering = SeirikenTexts(style, pad != 0);
+    for (int k = 1; k <= kCellCount; ++k) {
+        if (k != 1 && !numbering.texts[k])
+            continue;
+        QLabel* label = lblSeiriNum_[k];
+        if (!label) {
+            ShowMessage(SeirikenNumSetError(kMissingObject, kMissingObjectText));
+            return;
+        }
+        if (k == 1) {
+            QFont font = label->font();
+            font.setFamily(kLabelFontName);
+            font.setPointSizeF(numbering.label1Size);
+            label->setFont(font);
+        }
+        if (numbering.texts[k])
+            label->setText(*numbering.texts[k]);
+    }
+}
+
+void Form1::SetWindowRegion()
+{
+    setMask(RoundRectRegion(rect()));
+}
+
+void Form1::Timer1_Timer(const QTime& now)
+{
+    timeDegit_[0]->setValue(DigitValue(qint16(now.hour())));
+    timeDegit_[1]->setValue(DigitValue(qint16(now.minute())));
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(0, 0, panel_);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    // Only the background drags the board; a press that a cell passed on stays with the cell.
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
+        return;
+    drag_.press(event->globalPosition().toPoint());
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    drag_.move(event->globalPosition().toPoint());
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        drag_.release();
+}
+
+} // namespace tarvelo::board
