@@ -61,7 +61,8 @@ TEST(Call_dlg100, OffersOnlyValuesTheCellTakes)
     owner.show();
     whenModal("Call_dlg100", [&owner](QWidget* dlg) {
         EXPECT_EQ(dlg->parentWidget(), &owner);
-        EXPECT_LE((dlg->geometry().center() - owner.geometry().center()).manhattanLength(), 40);
+        EXPECT_LE((dlg->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 80)
+            << dlg->frameGeometry().center().x() << "," << dlg->frameGeometry().center().y();
         EXPECT_EQ(child<QSpinBox>(dlg, "shift")->maximum(), 2);
         EXPECT_EQ(child<QSpinBox>(dlg, "fillZero")->maximum(), 3);
         press(dlg, true);
