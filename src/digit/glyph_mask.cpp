@@ -98,6 +98,7 @@ GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold)
 
 } // namespace
 
+// Built on first use, on the one user-interface thread that draws every cell.
 const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, QChar c)
 {
     static std::array<std::unique_ptr<GlyphSet>, SegmentFace::kFaceCount * kSizeClassCount * 2> cache;

@@ -41,8 +41,7 @@ public:
     static const SegmentFace& named(const QString& name);
     static QString nameForStyle(qint16 degitStyle);
 
-    QString name() const { return QString::fromLatin1(design_.name); }
-    int index() const { return index_; }
+    int index() const { return index_; } // 0..kFaceCount-1, for per-face caches
 
     // Fixed pitch: a bold face is one pixel wider, so advance plus CharExtra fills the digit width
     // on both kinds of platform (bold with no extra, or plain with one extra pixel).
