@@ -3,3 +3,8 @@ tarvelo_add_test(tape_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tape_table_test.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_module_test.cpp
   LIBS tarvelo_tape)
 target_compile_definitions(tape_tests PRIVATE TAPE_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/tape_fixtures")
+
+# Real espeak-ng and kakasi on the real mixer (SDL's dummy driver under CTest).
+tarvelo_add_test(speech_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp
+  LIBS tarvelo_tape)

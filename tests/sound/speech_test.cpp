@@ -1,0 +1,255 @@
+// speech_test.cpp: kana readings, resampling, voice settings, and real speech heard on the mixer's output.
+#include "sound/kana_reading.h"
+#include "sound/mixer.h"
+#include "sound/speech_dialog.h"
+#include "sound/speech_jtalk.h"
+#include "sound/speech_resampler.h"
+#include "sound/speech_settings.h"
+#include "sound/speech_stream.h"
+#include "sound/tape_module.h"
+#include "sound/tape_services.h"
+
+#include "common/cp932.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+namespace tarvelo {
+namespace {
+
+TEST(KanaReading, Table)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* reading;
+    } cases[] = {
+        {u"次は市役所前です", u"つぎはしやくしょまえです"},
+        {u"お降りの方はお知らせください。", u"おおりのかたはおしらせください。"},
+        {u"整理券をお取りください", u"せいりけんをおとりください"},
+        {u"運賃は２１０円です", u"うんちんは210えんです"},  // full-width digits are read as a number
+        {u"ＡＢＣバス停", u"ABCバスてい"},                 // katakana kept as it is
+        {u"ﾊﾞｽ", u"バス"},                                 // half-width katakana made whole
+        {u"①番のりば", u"1ばんのりば"},
+        {u"Hello, world 123", u"Hello, world 123"},
+        {u"😀前", u"😀まえ"},                               // outside EUC-JP: passed through
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(KanaReading(QString::fromUtf16(c.text)), QString::fromUtf16(c.reading));
+    }
+}
+
+TEST(SpeechResampler, DoublesTheRateSmoothlyAcrossBlocks)
+{
+    std::vector<int16_t> in(100);
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = int16_t(100 * i);
+    std::vector<int16_t> whole, split;
+    SpeechResampler(22050, 44100).run(in.data(), int(in.size()), whole);
+    SpeechResampler blocks(22050, 44100);
+    blocks.run(in.data(), 37, split);
+    blocks.run(in.data() + 37, int(in.size()) - 37, split);
+    EXPECT_EQ(whole.size(), 200u);
+    EXPECT_EQ(whole, split);
+    // Every other output sample falls halfway between two inputs.
+    EXPECT_EQ(whole[2], 0);
+    EXPECT_EQ(whole[3], 50);
+    EXPECT_EQ(whole[199], 9850);
+}
+
+TEST(SpeechSettings, RoundTripAndRanges)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(SpeechSettingsPath());
+    EXPECT_EQ(LoadSpeechSettings(), SpeechSettings{});
+    SpeechSettings s;
+    s.engine = SpeechKind::JTalk;
+    s.htsVoice = QStringLiteral("/voices/ｍｅｉ.htsvoice");
+    s.speed = 150;
+    s.pitch = 30;
+    s.volume = 70;
+    SaveSpeechSettings(s);
+    EXPECT_EQ(LoadSpeechSettings(), s);
+    s.speed = 1000;
+    s.volume = -5;
+    SaveSpeechSettings(s);
+    const SpeechSettings clamped = LoadSpeechSettings();
+    EXPECT_EQ(clamped.speed, 200);
+    EXPECT_EQ(clamped.volume, 0);
+    QFile::remove(SpeechSettingsPath());
+}
+
+TEST(SpeechSettings, OpenJTalkNeedsAVoiceFile)
+{
+    SpeechSettings s;
+    s.engine = SpeechKind::JTalk;
+    EXPECT_FALSE(s.usesJTalk());
+    s.htsVoice = QStringLiteral("a.htsvoice");
+    EXPECT_TRUE(s.usesJTalk());
+}
+
+TEST(SpeechJTalk, ArgumentsNeverGoThroughAShell)
+{
+    SpeechSettings s;
+    s.htsVoice = QStringLiteral("/v/my voice;rm -rf.htsvoice");
+    s.speed = 150;
+    s.pitch = 60;
+    EXPECT_EQ(JTalkArguments(QStringLiteral("/t/in.txt"), QStringLiteral("/t/out.wav"), s),
+              (QStringList{"-x", kJTalkDictionary, "-m", "/v/my voice;rm -rf.htsvoice", "-r", "1.5", "-fm", "2",
+                           "-ow", "/t/out.wav", "/t/in.txt"}));
+}
+
+TEST(SpeechDialog, ControlsGiveTheSettings)
+{
+    SpeechSettings s;
+    s.engine = SpeechKind::JTalk;
+    s.htsVoice = QStringLiteral("/v/a.htsvoice");
+    s.speed = 80;
+    s.pitch = 70;
+    s.volume = 40;
+    SpeechDialog dialog(s);
+    EXPECT_EQ(dialog.settings(), s);
+    QSignalSpy tried(&dialog, &SpeechDialog::tryRequested);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("試聴"))
+            button->click();
+    ASSERT_EQ(tried.count(), 1);
+    EXPECT_EQ(tried.at(0).at(0).value<SpeechSettings>(), s);
+}
+
+// The mixer's output, heard through the tap: the loudest sample since the last look.
+class Listener {
+public:
+    Listener()
+    {
+        id_ = MixerAddTap([this](const int16_t* samples, int count) {
+            int peak = peak_.load();
+            for (int i = 0; i < count; ++i)
+                peak = std::max(peak, std::abs(int(samples[i])));
+            peak_ = peak;
+        });
+    }
+    ~Listener() { MixerRemoveTap(id_); }
+
+    int take() { return peak_.exchange(0); }
+
+    // Waits until the output carries sound louder than level, or the time is up.
+    bool waitForSound(int ms, int level = 500)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            if (take() > level)
+                return true;
+            QTest::qWait(5);
+        }
+        return false;
+    }
+
+private:
+    int id_ = 0;
+    std::atomic<int> peak_{0};
+};
+
+class Speech : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(SpeechSettingsPath());
+        ASSERT_TRUE(MixerOpen());
+        ASSERT_TRUE(dir.isValid());
+        SetTapeServices(DefaultTapeServices());
+        TapeInit();
+        ASSERT_TRUE(VoiceAvailable()) << "espeak-ng with its Japanese voice did not load";
+    }
+    void TearDown() override { TapeRelease(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Speech, KanjiAnnouncementIsHeardAndStopCutsIt)
+{
+    QFile file(dir.filePath(QStringLiteral("9tp.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*toCp932(QStringLiteral("次は市役所前です。お降りの方はお知らせください。,0,0\r\n")));
+    file.close();
+    TapeLoad(dir.path() + u'/', QStringLiteral("9"));
+    ASSERT_EQ(TapeCount(), 1);
+
+    Listener listener;
+    TapeNext();
+    ASSERT_TRUE(listener.waitForSound(2000));
+
+    TapeStop();
+    QTest::qWait(60); // what had already left the mixer
+    listener.take();
+    QTest::qWait(300);
+    EXPECT_EQ(listener.take(), 0);
+}
+
+// The engine itself: speaking until its audio has played out, then quiet.
+TEST_F(Speech, StatusFollowsTheSpeech)
+{
+    auto engine = CurrentTapeServices().createEngine();
+    ASSERT_TRUE(engine);
+    EXPECT_FALSE(engine->status());
+    Listener listener;
+    engine->speak(QStringLiteral("整理券をお取りください"));
+    EXPECT_TRUE(engine->status());
+    ASSERT_TRUE(listener.waitForSound(2000));
+    EXPECT_TRUE(engine->status());
+    QDeadlineTimer deadline(10000);
+    while (engine->status() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_FALSE(engine->status());
+
+    engine->speak(QStringLiteral("次は終点です"));
+    engine->stop();
+    EXPECT_FALSE(engine->status());
+    // A stop while nothing is spoken changes nothing.
+    engine->stop();
+    EXPECT_FALSE(engine->status());
+}
+
+TEST_F(Speech, WaveFilePlaysOnTheSpeechChannel)
+{
+    constexpr int rate = 48000;
+    QByteArray data;
+    for (int i = 0; i < rate / 4; ++i) {
+        const auto v = int16_t(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+    }
+    auto le = [](quint32 v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    const QByteArray format = le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
+    const QString path = dir.filePath(QStringLiteral("out.wav"));
+    QFile wav(path);
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + format + "data" + le(data.size(), 4) + data);
+    wav.close();
+
+    Listener listener;
+    ASSERT_TRUE(PlayWaveFile(path));
+    EXPECT_TRUE(listener.waitForSound(1000, 4000));
+    SpeechStream::instance().halt();
+    EXPECT_FALSE(PlayWaveFile(dir.filePath(QStringLiteral("missing.wav"))));
+}
+
+} // namespace
+} // namespace tarvelo
