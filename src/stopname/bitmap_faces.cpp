@@ -3,8 +3,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <zlib.h>
 
 #include <array>
+#include <vector>
 
 namespace tarvelo::stopname {
 
@@ -18,6 +20,24 @@ constexpr std::array<const char*, 6> kFiles = {
     "shnmk16.pcf.gz",  "shnmk16min.pcf.gz",  "shnm8x16r.pcf.gz",
     "shnmk16b.pcf.gz", "shnmk16minb.pcf.gz", "shnm8x16rb.pcf.gz",
 };
+
+// The whole file, unpacked when it is gzip-compressed. FreeType can read .pcf.gz itself, but
+// every backward seek in the packed stream inflates it again from the start, glyph after glyph.
+std::vector<FT_Byte> readFontFile(const char* path)
+{
+    std::vector<FT_Byte> bytes;
+    gzFile file = gzopen(path, "rb");
+    if (!file)
+        return bytes;
+    FT_Byte chunk[1 << 14];
+    int n;
+    while ((n = gzread(file, chunk, sizeof chunk)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    if (n < 0)
+        bytes.clear();
+    gzclose(file);
+    return bytes;
+}
 
 class FaceCache {
 public:
@@ -41,12 +61,17 @@ public:
         tried_[index] = true;
         FT_Face f = nullptr;
         const QByteArray path = QByteArray(kFontDir) + kFiles[index];
-        if (FT_New_Face(library_, path.constData(), 0, &f) != 0)
+        files_[index] = readFontFile(path.constData());
+        if (files_[index].empty()
+            || FT_New_Memory_Face(library_, files_[index].data(), FT_Long(files_[index].size()), 0, &f) != 0) {
+            files_[index] = {};
             return nullptr;
+        }
         // These faces carry one charmap whose codes are the JIS code (or the byte), and one strike.
         if (f->num_charmaps < 1 || FT_Set_Charmap(f, f->charmaps[0]) != 0 || f->num_fixed_sizes < 1
             || FT_Select_Size(f, 0) != 0) {
             FT_Done_Face(f);
+            files_[index] = {};
             return nullptr;
         }
         faces_[index] = f;
@@ -57,6 +82,7 @@ private:
     FT_Library library_ = nullptr;
     bool available_ = false;
     std::array<FT_Face, kFiles.size()> faces_{};
+    std::array<std::vector<FT_Byte>, kFiles.size()> files_; // a memory face reads from here while it lives
     std::array<bool, kFiles.size()> tried_{};
 };
 

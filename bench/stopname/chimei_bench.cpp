@@ -1,0 +1,68 @@
+// chimei_bench.cpp: SetChimei of a 20-character name, and process CPU over a second of scrolling against an idle second.
+#include "stopname/chimei_ctl.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <ctime>
+
+namespace {
+
+const QString kTwentyChars = QStringLiteral("市立総合病院前バスターミナル北口三番乗場");
+
+double processCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void BM_SetChimeiTwentyCharacters(benchmark::State& state)
+{
+    tarvelo::ChimeiCtl_B ctl;
+    for (auto _ : state) {
+        ctl.SetChimei(kTwentyChars);
+        benchmark::DoNotOptimize(ctl.stripImage().constBits());
+    }
+}
+BENCHMARK(BM_SetChimeiTwentyCharacters)->Unit(benchmark::kMicrosecond);
+
+// One second of the event loop with the strip on screen, scrolling (Speed as the argument)
+// or idle (argument 0); the counter is the share of one core the process used meanwhile.
+void BM_EventLoopSecond(benchmark::State& state)
+{
+    const auto speed = qint16(state.range(0));
+    QWidget window;
+    auto* ctl = new tarvelo::ChimeiCtl_B(&window);
+    ctl->setGeometry(0, 0, 35, 192);
+    window.resize(35, 192);
+    window.show();
+    ctl->applyStored({.ForeColor = 0x80C0FF, .Speed = speed, .ScrollStartWait = 0, .Appearance = 0});
+    ctl->SetChimei(speed > 0 ? kTwentyChars : QStringLiteral("駅前"));
+    QCoreApplication::processEvents();
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu += processCpuSeconds() - start;
+    }
+    state.counters["core_percent"] = benchmark::Counter(100 * cpu / double(state.iterations()));
+    state.counters["scrolling"] = ctl->scrolling();
+}
+BENCHMARK(BM_EventLoopSecond)->Arg(0)->Arg(5)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
