@@ -9,7 +9,7 @@ namespace tarvelo::board {
 // The 736 × 307 face of the board, from the program's resources.
 QImage BuiltInPanel();
 
-// The window icon: the top-left corner of the panel, frame, screw and first fare positions.
+// The window icon: the top-left corner of the panel with its first fare cells lit.
 QIcon BoardIcon(const QImage& panel);
 
 } // namespace tarvelo::board
