@@ -1,7 +1,9 @@
 // sndapi_bench.cpp: time from an asynchronous SndPlay of a wave file to its first audible
-// samples leaving the mixer, heard through the output tap on a driver that runs in real time.
+// samples leaving the mixer, heard through the output tap on a driver that runs in real time;
+// and the time a MIDI chime takes to render when it is played.
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
+#include "sound/snd_midi.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -92,6 +94,29 @@ void BM_SndPlayToFirstSound(benchmark::State& state)
     tarvelo::SndCloseAll();
 }
 BENCHMARK(BM_SndPlayToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A two-note chime of two seconds: A4 then E5, one second each, at 120 beats a minute.
+QByteArray chime()
+{
+    const QByteArray track = QByteArray::fromHex("00C00B" // vibraphone
+                                                 "00903964" "8140803900"
+                                                 "00904064" "8140804000"
+                                                 "00FF2F00");
+    return QByteArray::fromHex("4D54686400000006000000010060") + "MTrk"
+        + QByteArray::fromHex(QByteArray::number(track.size(), 16).rightJustified(8, '0')) + track;
+}
+
+void BM_MidiRender(benchmark::State& state)
+{
+    const QByteArray song = chime();
+    if (!tarvelo::SndRenderMidi(song, 44100)) { // loads the soundfont, once for the run
+        state.SkipWithError("no soundfont");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarvelo::SndRenderMidi(song, 44100));
+}
+BENCHMARK(BM_MidiRender)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

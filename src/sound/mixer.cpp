@@ -21,14 +21,24 @@ bool g_open = false;
 int g_rate = 0;
 int g_channels = 0;
 
-std::mutex g_tapLock;
-std::vector<std::pair<int, MixerTap>> g_taps;
-int g_nextTapId = 1;
+struct Taps {
+    std::mutex lock;
+    std::vector<std::pair<int, MixerTap>> list;
+    int nextId = 1;
+};
+
+// Never destroyed: the audio thread may still be mixing while the program's statics go.
+Taps& taps()
+{
+    static Taps* const all = new Taps;
+    return *all;
+}
 
 void fanOut(void*, Uint8* stream, int bytes)
 {
-    const std::lock_guard lock(g_tapLock);
-    for (const auto& tap : g_taps)
+    Taps& all = taps();
+    const std::lock_guard lock(all.lock);
+    for (const auto& tap : all.list)
         tap.second(reinterpret_cast<const int16_t*>(stream), bytes / int(sizeof(int16_t)));
 }
 
@@ -88,15 +98,17 @@ int MixerChannels()
 
 int MixerAddTap(MixerTap tap)
 {
-    const std::lock_guard lock(g_tapLock);
-    g_taps.emplace_back(g_nextTapId, std::move(tap));
-    return g_nextTapId++;
+    Taps& all = taps();
+    const std::lock_guard lock(all.lock);
+    all.list.emplace_back(all.nextId, std::move(tap));
+    return all.nextId++;
 }
 
 void MixerRemoveTap(int id)
 {
-    const std::lock_guard lock(g_tapLock);
-    std::erase_if(g_taps, [id](const auto& tap) { return tap.first == id; });
+    Taps& all = taps();
+    const std::lock_guard lock(all.lock);
+    std::erase_if(all.list, [id](const auto& tap) { return tap.first == id; });
 }
 
 } // namespace tarvelo

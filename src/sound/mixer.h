@@ -4,7 +4,8 @@
 // device is opened once for the whole run in a fixed format (SDL converts for the hardware),
 // so chunks and streams can be prepared at MixerRate() with MixerChannels() interleaved
 // 16-bit samples in the machine's byte order. Everything here is called from the user-interface
-// thread unless noted; the mixing itself runs on SDL's audio thread.
+// thread unless noted; the mixing itself runs on SDL's audio thread. The mixer owns SDL_mixer's
+// post-mix hook (use the taps below); it does not use Mix_ChannelFinished.
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,15 @@
 // snd_midi.cpp: offline MIDI rendering with fluidsynth, driven by its sample clock, not a thread.
 #include "sound/snd_midi.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
+#include <deque>
 
 namespace tarvelo {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kMaxSeconds = 600;
 // Notes still sounding when the song ends get this long to fade out.
 constexpr int kMaxTailSeconds = 3;
 constexpr int kQuietLevel = 8;
+// Rendered songs kept for playing again, most recent last.
+constexpr size_t kCachedSongs = 8;
 
 struct Synth {
     fluid_settings_t* settings = nullptr;
@@ -84,6 +88,20 @@ int renderBlock(fluid_synth_t* synth, std::vector<int16_t>& pcm)
     return loudest;
 }
 
+struct CachedSong {
+    QString path;
+    QDateTime modified;
+    qint64 size;
+    int rate;
+    std::shared_ptr<const std::vector<int16_t>> pcm;
+};
+
+std::deque<CachedSong>& cache()
+{
+    static std::deque<CachedSong> songs;
+    return songs;
+}
+
 } // namespace
 
 std::optional<std::vector<int16_t>> SndRenderMidi(const QByteArray& smf, int rate)
@@ -112,6 +130,32 @@ std::optional<std::vector<int16_t>> SndRenderMidi(const QByteArray& smf, int rat
     }
     fluid_synth_all_sounds_off(synth, -1);
     return pcm;
+}
+
+std::shared_ptr<const std::vector<int16_t>> SndMidiPcm(const QString& path, int rate)
+{
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath();
+    auto& songs = cache();
+    for (auto song = songs.begin(); song != songs.end(); ++song) {
+        if (song->path != key)
+            continue;
+        if (song->modified == info.lastModified() && song->size == info.size() && song->rate == rate)
+            return song->pcm;
+        songs.erase(song);
+        break;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto pcm = SndRenderMidi(file.readAll(), rate);
+    if (!pcm || pcm->empty())
+        return nullptr;
+    auto shared = std::make_shared<const std::vector<int16_t>>(std::move(*pcm));
+    songs.push_back({key, info.lastModified(), info.size(), rate, shared});
+    if (songs.size() > kCachedSongs)
+        songs.pop_front();
+    return shared;
 }
 
 } // namespace tarvelo

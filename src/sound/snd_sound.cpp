@@ -31,26 +31,27 @@ std::unique_ptr<SndSound> decodeFile(const QString& path)
         Mix_FreeChunk(chunk);
         return nullptr;
     }
-    return std::make_unique<SndSound>(chunk, std::vector<int16_t>{});
+    return std::make_unique<SndSound>(chunk);
 }
 
 std::unique_ptr<SndSound> renderMidi(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || MixerChannels() != 2)
+    if (MixerChannels() != 2)
         return nullptr;
-    auto pcm = SndRenderMidi(file.readAll(), MixerRate());
-    if (!pcm || pcm->empty())
+    auto pcm = SndMidiPcm(path, MixerRate());
+    if (!pcm)
         return nullptr;
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm->data()), Uint32(pcm->size() * sizeof(int16_t)));
+    // The mixer only reads a chunk's samples, so the rendered song can be shared between plays.
+    auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->data()));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, Uint32(pcm->size() * sizeof(int16_t)));
     if (!chunk)
         return nullptr;
-    return std::make_unique<SndSound>(chunk, std::move(*pcm));
+    return std::make_unique<SndSound>(chunk, std::move(pcm));
 }
 
 } // namespace
 
-SndSound::SndSound(Mix_Chunk* chunk, std::vector<int16_t> pcm)
+SndSound::SndSound(Mix_Chunk* chunk, std::shared_ptr<const std::vector<int16_t>> pcm)
     : m_chunk(chunk), m_pcm(std::move(pcm))
 {
 }

@@ -15,7 +15,7 @@ namespace tarvelo {
 
 class SndSound {
 public:
-    SndSound(Mix_Chunk* chunk, std::vector<int16_t> pcm);
+    explicit SndSound(Mix_Chunk* chunk, std::shared_ptr<const std::vector<int16_t>> pcm = nullptr);
     ~SndSound();
     SndSound(const SndSound&) = delete;
     SndSound& operator=(const SndSound&) = delete;
@@ -26,7 +26,7 @@ public:
 
 private:
     Mix_Chunk* m_chunk;
-    std::vector<int16_t> m_pcm; // the samples of a rendered sound; the chunk only points at them
+    std::shared_ptr<const std::vector<int16_t>> m_pcm; // a rendered sound's samples; the chunk only points at them
 };
 
 // Decodes the file as the given kind for the open mixer; nullptr when it cannot be played

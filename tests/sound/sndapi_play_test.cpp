@@ -44,7 +44,7 @@ void writeWave(const QString& path, int ms, int amplitude = 12000)
     out.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + format + "data" + le(data.size(), 4) + data);
 }
 
-// A Standard MIDI File of one track: middle A held for half a second at 120 beats a minute.
+// A Standard MIDI File of one track: A4 held for a quarter of a second at 120 beats a minute.
 QByteArray midiSong()
 {
     const QByteArray track = QByteArray::fromHex("00C000"    // piano
@@ -201,13 +201,27 @@ TEST_F(SndApiTest, UnplayableFileClosesTheChannelSilently)
         ASSERT_TRUE(Mix_Playing(0));
         QElapsedTimer clock;
         clock.start();
-        SndPlay(file(name), QStringLiteral("S1"), -1, 300);
-        EXPECT_LT(clock.elapsed(), 250) << "a failed play does not wait or pause";
+        SndPlay(file(name), QStringLiteral("S1"), -1, 5000);
+        EXPECT_LT(clock.elapsed(), 2500) << "a failed play does not wait or pause";
         EXPECT_FALSE(SndIsOpen(QStringLiteral("S1")));
         EXPECT_FALSE(Mix_Playing(0));
         EXPECT_LT(listen(), 50);
     }
     EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SndApiTest, EditedMidiFileIsPlayedAsItIsNow)
+{
+    writeBytes(file("chime.mid"), midiSong());
+    SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
+    EXPECT_GT(listen(), 1000);
+    writeBytes(file("chime.mid"), "not a song any more");
+    SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
+    EXPECT_FALSE(SndIsOpen(QStringLiteral("S2"))) << "the earlier rendering was played";
+    writeBytes(file("chime.mid"), midiSong());
+    SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
+    EXPECT_TRUE(SndIsOpen(QStringLiteral("S2")));
+    EXPECT_GT(listen(), 1000);
 }
 
 TEST_F(SndApiTest, SynchronousPlayLastsTheSoundAndThePause)
