@@ -6,6 +6,8 @@
 #include "digit/segment_face.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -27,6 +29,33 @@ void drawText(QImage& target, const SegmentFace& face, const DigitRenderParams& 
     }
 }
 
+// The background with its unlit row depends on none of the value settings, so a whole board
+// shares one; it is drawn once and copied for as long as its inputs stay the same.
+const QImage& unlitRow(const SegmentFace& face, const DigitRenderParams& p, QSize size)
+{
+    struct Key {
+        QSize size;
+        int face, eights, pitch;
+        qint16 degitSize;
+        bool bold;
+        tarvelo::Colour back, base;
+        bool operator==(const Key&) const = default;
+    };
+    static std::optional<Key> drawnFor;
+    static QImage row;
+    const int pitch = DigitPitch(p);
+    // The row is at most as long as the cell is wide, however large Keta is.
+    const int eights = std::clamp(p.Keta > 0 ? int(p.Keta) : 0, 0, pitch > 0 ? size.width() / pitch + 1 : 1);
+    const Key key{size, face.index(), eights, pitch, p.DegitSize, p.DigitBold, p.BackColor, p.BaseForeColor};
+    if (drawnFor != key) {
+        row = QImage(size, QImage::Format_RGB32);
+        row.fill(toRgb(p.BackColor));
+        drawText(row, face, p, 0, QString(eights, u'8'), toRgb(p.BaseForeColor));
+        drawnFor = key;
+    }
+    return row;
+}
+
 } // namespace
 
 int DigitPitch(const DigitRenderParams& p)
@@ -44,9 +73,7 @@ void RenderDigits(QImage& target, const DigitRenderParams& p)
     const QString shown = DisplayedText(p.Value, p.Keta, p.ZeroMode, p.FillZero, p.Shift);
     const int pitch = DigitPitch(p);
 
-    target.fill(toRgb(p.BackColor));
-    // The unlit row is at most as long as the cell is wide, however large Keta is.
-    const int eights = std::clamp(p.Keta > 0 ? int(p.Keta) : 0, 0, pitch > 0 ? target.width() / pitch + 1 : 1);
-    drawText(target, face, p, 0, QString(eights, u'8'), toRgb(p.BaseForeColor));
+    const QImage& unlit = unlitRow(face, p, target.size());
+    std::memcpy(target.bits(), unlit.constBits(), std::size_t(unlit.sizeInBytes()));
     drawText(target, face, p, target.width() - int(shown.size()) * pitch, shown, toRgb(p.DegitForeColor));
 }

@@ -211,7 +211,8 @@ TEST(M_Degit, RedrawingSettersRedrawAndTheOthersDoNot)
     for (const auto& [name, set] : redrawing) {
         M_Degit cell;
         set(cell);
-        EXPECT_FALSE(onlyColour(cell.image(), cell.BackColor())) << name << " shows the unlit row";
+        EXPECT_EQ(shownBy(cell), QStringLiteral("    ")) << name << " shows the unlit row in its colour";
+        EXPECT_TRUE(IsColour(cell.image().pixel(0, 0), cell.BackColor())) << name;
     }
 }
 
