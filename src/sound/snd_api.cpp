@@ -30,8 +30,8 @@ struct SndChannel {
 
 std::array<SndChannel, kSoundChannels> g_channels{{{"S1", {}}, {"S2", {}}, {"S3", {}}, {"S4", {}}}};
 
-// A channel is named by the executable's name followed by the channel name, without
-// case, as the program's channels have always been named.
+// A channel is named by its alias, the executable's name followed by the channel name;
+// aliases match whatever their letters' case.
 QString alias(const QString& channel)
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + channel;
