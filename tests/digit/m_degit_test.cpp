@@ -198,7 +198,7 @@ TEST(M_Degit, EverySetterReportsItsProperty)
     }
 }
 
-TEST(M_Degit, RedrawingSettersRedrawAndTheOthersDoNot)
+TEST(M_Degit, RedrawingSettersShowTheirNewLook)
 {
     const std::pair<const char*, std::function<void(M_Degit&)>> redrawing[] = {
         {"BaseForeColor", [](M_Degit& c) { c.setBaseForeColor(0x0000FF); }},
@@ -210,6 +210,7 @@ TEST(M_Degit, RedrawingSettersRedrawAndTheOthersDoNot)
     };
     for (const auto& [name, set] : redrawing) {
         M_Degit cell;
+        cell.setValue(qint16(0)); // drawn once with the defaults first
         set(cell);
         EXPECT_EQ(shownBy(cell), QStringLiteral("    ")) << name << " shows the unlit row in its colour";
         EXPECT_TRUE(IsColour(cell.image().pixel(0, 0), cell.BackColor())) << name;
