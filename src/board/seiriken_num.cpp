@@ -17,15 +17,16 @@ QString wordOfStyle(int style)
     }
 }
 
-} // namespace
-
-QString SeirikenNumberText(int n, bool pad)
+// Number text of a label: decimal, "00" form when padded, in full-width digits (１２, ０７).
+QString numberText(int n, bool pad)
 {
     QString text = pad ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n);
     for (QChar& ch : text)
         ch = QChar(ch.unicode() - u'0' + u'０');
     return text;
 }
+
+} // namespace
 
 SeirikenNumbering SeirikenTexts(int style, bool pad)
 {
@@ -38,10 +39,10 @@ SeirikenNumbering SeirikenTexts(int style, bool pad)
         return result;
     // Styles 0 and 1 number every label; the others keep label 1 for their word.
     const int first = style < 2 ? 1 : 2;
-    // Style 1 and the even word styles count from label 2 = 1.
+    // Style 1 and the even word styles show k − 1 on label k, the others k.
     const int offset = (style == 1 || (style >= 2 && style % 2 == 0)) ? -1 : 0;
     for (int k = first; k <= 84; ++k)
-        result.texts[k] = SeirikenNumberText(k + offset, pad);
+        result.texts[k] = numberText(k + offset, pad);
     return result;
 }
 

@@ -20,9 +20,6 @@ struct SeirikenNumbering {
     std::array<std::optional<QString>, 85> texts; // index 1..84; 0 is the template, never set
 };
 
-// Number text of a label: decimal, "00" form when padded, in full-width digits (１２, ０７).
-QString SeirikenNumberText(int n, bool pad);
-
 // Styles 0..11 as the numbering list offers them; other styles set only label 1.
 SeirikenNumbering SeirikenTexts(int style, bool pad);
 

@@ -16,7 +16,6 @@ public:
     void press(const QPoint& globalPos);
     void move(const QPoint& globalPos);
     void release();
-    bool following() const { return following_; }
 
 private:
     QWidget* window_;

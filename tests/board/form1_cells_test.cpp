@@ -3,6 +3,10 @@
 #include "board/form1.h"
 #include "digit/m_degit.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 using namespace tarvelo::board;
@@ -31,6 +35,19 @@ TEST(Form1Cells, InitFareCellsShowsOnlyTheUnlitPattern)
         EXPECT_EQ(board.Degit(k)->DegitStyle(), 1) << k;
         EXPECT_TRUE(board.Degit(k)->image() == blank.image()) << "cell " << k;
     }
+}
+
+// A first start: the board at the top-left corner, labels numbered 1..84, every cell blank.
+TEST(Form1Cells, StartUpShowsTheDefaultBoard)
+{
+    Form1 board;
+    board.Form_Load();
+    EXPECT_EQ(board.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    EXPECT_EQ(board.lblSeiriNum(1)->text(), QStringLiteral("１"));
+    EXPECT_EQ(board.lblSeiriNum(84)->text(), QStringLiteral("８４"));
+    EXPECT_FALSE(board.PanelPicture().isNull());
+    for (int k = 1; k <= kCellCount; ++k)
+        EXPECT_EQ(board.Degit(k)->Value(), DigitValue(QString())) << k;
 }
 
 TEST(Form1Cells, PanelSetUpGivesEveryModeTheBuiltInPicture)

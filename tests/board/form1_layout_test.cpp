@@ -60,7 +60,7 @@ TEST(Form1Layout, FramelessTopLevelWindowWithRoundedCorners)
     EXPECT_EQ(board.size(), QSize(737, 307));
     EXPECT_TRUE(board.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(board.windowType(), Qt::Window); // a normal window, so it stays in the task bar
-    EXPECT_TRUE(board.windowTitle().startsWith(QStringLiteral("Tarvelo - 型番:")));
+    EXPECT_EQ(board.windowTitle(), QStringLiteral("Tarvelo - 型番:board_tests")); // the executable's name
 
     const QRegion mask = board.mask();
     for (const QPoint corner : {QPoint(0, 0), QPoint(736, 0), QPoint(0, 306), QPoint(736, 306)})

@@ -8,6 +8,8 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace tarvelo::panelgen {
 namespace {
 
