@@ -70,16 +70,12 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo)
     if (parsed.fault != FareFileFault::None)
         return fail(faultText(parsed));
 
-    table_.ClearFareTable();
+    // Every cell of the route's rows is written, so only the rows after them need clearing.
     int row = 0;
-    for (const FareRecordView& record : parsed.records) {
-        ++row;
-        table_.SetFareCell(row, FareTable::kNameColumn,
-            fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size()))));
-        table_.SetFareCell(row, FareTable::kTicketColumn, record.TicketNo);
-        for (int column = 1; column <= kFareColumns; ++column)
-            table_.SetFareCell(row, FareTable::kFirstValueColumn + column - 1, record.Value(column));
-    }
+    for (const FareRecordView& record : parsed.records)
+        table_.SetFareRow(++row, fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size()))),
+            record.TicketNo, record.values);
+    table_.ClearFareRows(row + 1);
     RowCount = std::int16_t(parsed.recordCount);
     StopIndex = std::int16_t(sectionNo - 1);
     return true;

@@ -19,11 +19,6 @@ void appendU16(QByteArray& out, std::uint16_t v)
 
 } // namespace
 
-std::int16_t FareRecordView::Value(int column) const
-{
-    return std::int16_t(readU16(values + 2 * (column - 1)));
-}
-
 ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo)
 {
     ParsedFareFile parsed;

@@ -32,7 +32,12 @@ struct FareRecordView {
     std::int16_t TicketNo = 0;
     const char* values = nullptr; // 150 little-endian 16-bit values
 
-    std::int16_t Value(int column) const; // column 1..150
+    // Column 1..150.
+    std::int16_t Value(int column) const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(values) + 2 * (column - 1);
+        return std::int16_t(p[0] | (p[1] << 8));
+    }
 };
 
 struct ParsedFareFile {

@@ -1,16 +1,14 @@
 // fare_table.cpp: the fare table's rows and the one cell writer through which they change.
 #include "fare/fare_table.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tarvelo {
 namespace {
-
-bool validRow(int row)
-{
-    return row >= 1 && row <= FareTable::kRows;
-}
 
 bool fitsInt16(double value)
 {
@@ -24,36 +22,36 @@ FareTable::FareTable() : rows_(size_t(kRows)) {}
 const FareRow& FareTable::operator[](int row) const
 {
     static const FareRow empty;
-    return validRow(row) ? rows_[size_t(row - 1)] : empty;
+    return row >= 1 && row <= kRows ? rows_[size_t(row - 1)] : empty;
 }
 
-void FareTable::ClearFareTable()
+void FareTable::ClearFareRows(int firstRow)
 {
-    for (FareRow& r : rows_)
-        r = FareRow();
+    for (size_t i = size_t(std::max(firstRow, 1) - 1); i < rows_.size(); ++i)
+        rows_[i] = FareRow();
 }
 
-bool FareTable::SetFareCell(int row, int column, int value)
+bool FareTable::SetFareRow(int row, const QString& name, std::int16_t ticketNo, const char* littleEndianValues)
 {
-    if (!validRow(row) || column < kNameColumn || column > kLastColumn)
+    if (row < 1 || row > kRows)
         return false;
     FareRow& r = rows_[size_t(row - 1)];
-    if (column == kNameColumn) {
-        r.Name = QString::number(value);
-        return true;
+    r.Name = name;
+    r.TicketNo = ticketNo;
+    std::array<std::int16_t, FareValues::kCount>& values = r.Values.values_;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(values.data(), littleEndianValues, sizeof values);
+    } else {
+        const auto* p = reinterpret_cast<const unsigned char*>(littleEndianValues);
+        for (size_t k = 0; k < values.size(); ++k)
+            values[k] = std::int16_t(p[2 * k] | (p[2 * k + 1] << 8));
     }
-    if (!fitsInt16(value))
-        return false;
-    if (column == kTicketColumn)
-        r.TicketNo = std::int16_t(value);
-    else
-        r.Values.values_[size_t(column - kFirstValueColumn)] = std::int16_t(value);
     return true;
 }
 
 bool FareTable::SetFareCell(int row, int column, const QString& value)
 {
-    if (!validRow(row) || column < kNameColumn || column > kLastColumn)
+    if (!validCell(row, column))
         return false;
     if (column == kNameColumn) {
         rows_[size_t(row - 1)].Name = value;

@@ -46,15 +46,43 @@ public:
     const FareRow& operator[](int row) const;
 
     // Empties every row: empty names, zero ticket numbers and values.
-    void ClearFareTable();
+    void ClearFareTable() { ClearFareRows(1); }
+    // Empties the rows from firstRow to the last.
+    void ClearFareRows(int firstRow);
 
     // Writes one cell. Returns false, leaving the table as it was, for a row outside 1..301,
     // a column outside 1..152, or (columns 2..152) a value that is no 16-bit number.
     bool SetFareCell(int row, int column, int value);
     bool SetFareCell(int row, int column, const QString& value);
+    // Writes a whole row at once, as a route load does: the 150 data columns come as 300 bytes
+    // of little-endian 16-bit values, the form the fare data file holds. False for a row outside 1..301.
+    bool SetFareRow(int row, const QString& name, std::int16_t ticketNo, const char* littleEndianValues);
 
 private:
+    static bool validCell(int row, int column)
+    {
+        return row >= 1 && row <= kRows && column >= kNameColumn && column <= kLastColumn;
+    }
+
     std::vector<FareRow> rows_; // rows_[0] is row 1
 };
+
+inline bool FareTable::SetFareCell(int row, int column, int value)
+{
+    if (!validCell(row, column))
+        return false;
+    FareRow& r = rows_[size_t(row - 1)];
+    if (column == kNameColumn) {
+        r.Name = QString::number(value);
+        return true;
+    }
+    if (value < -32768 || value > 32767)
+        return false;
+    if (column == kTicketColumn)
+        r.TicketNo = std::int16_t(value);
+    else
+        r.Values.values_[size_t(column - kFirstValueColumn)] = std::int16_t(value);
+    return true;
+}
 
 } // namespace tarvelo
