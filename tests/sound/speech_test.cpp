@@ -168,6 +168,9 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(SpeechSettingsPath());
+        // Heard through the tap only, even on a machine with a sound card.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
         ASSERT_TRUE(MixerOpen());
         ASSERT_TRUE(dir.isValid());
         SetTapeServices(DefaultTapeServices());
