@@ -18,7 +18,7 @@
 namespace tarvelo::board {
 namespace {
 
-// VB's error 91: the object that should have been there is not.
+// Error 91: an object that should be there is not.
 constexpr int kMissingObject = 91;
 const QString kMissingObjectText = QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
 
