@@ -23,8 +23,6 @@ RouteCsvResult refuse(QString reason, int line = 0, int column = 0)
     return r;
 }
 
-// ---- dump
-
 void appendName(QByteArray& out, const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
@@ -56,8 +54,6 @@ QString faultReason(const ParsedFareFile& parsed)
     }
     return QString();
 }
-
-// ---- pack
 
 enum class CsvStep { End, Record, Error };
 
@@ -160,8 +156,7 @@ QString encodeName(const QString& name, QByteArray& bytes)
             const std::optional<QByteArray> one = toCp932(ch);
             if (!one || fromCp932(*one) != ch)
                 return QStringLiteral("the name \"%1\" holds \"%2\" (U+%3), which has no CP932 form")
-                    .arg(name, ch)
-                    .arg(ch.toUcs4().value(0), 4, 16, QLatin1Char('0'));
+                    .arg(name, ch, QString::number(ch.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'));
             i += len - 1;
         }
         return QStringLiteral("the name \"%1\" has no exact CP932 form").arg(name);

@@ -77,7 +77,7 @@ TEST(RouteCsv, PackRefusesBadInputWithItsPlace)
         const char* reasonHas;
     };
     const Bad cases[] = {
-        {"name outside CP932", good + csvLine("한국", 2, 0), 2, 1, "U+d55c"},
+        {"name outside CP932", good + csvLine("한국", 2, 0), 2, 1, "U+D55C"},
         {"value outside 16 bits", wrongValue, 2, 3, "40000 is outside"},
         {"ticket not a number", good + csvLine("本町", 0, 0).replace(",0,1,", ",x1,1,"), 2, 2, "not a number"},
         {"blank number", good + csvLine("本町", 2, 0).replace(",2,1,", ",,1,"), 2, 2, "not a number"},

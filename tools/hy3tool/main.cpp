@@ -11,13 +11,15 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kBadInput = 1;
-constexpr int kUsage = 2;
+constexpr int kUsageError = 2;
 
-const char kHelp[] = R"(Usage:
+const char kUsage[] = R"(Usage:
   hy3tool dump FILE.hy3           print the route as CSV on standard output
   hy3tool pack FILE.csv OUT.hy3   build a fare data file from a route CSV
   hy3tool --help                  show this text
+)";
 
+const char kHelp[] = R"(
 Route CSV: one line per stop, in running order, no header line:
   name,ticket number,data column 1,...,data column 150
 Data columns 1..84 are the fares for ticket numbers 1..84 (-1 is the marker that
@@ -106,6 +108,7 @@ int main(int argc, char** argv)
 {
     const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
     if (argc == 2 && (arg(1) == u"--help" || arg(1) == u"-h")) {
+        std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
         return kOk;
     }
@@ -113,6 +116,6 @@ int main(int argc, char** argv)
         return dump(arg(2));
     if (argc == 4 && arg(1) == u"pack")
         return pack(arg(2), arg(3));
-    std::fputs(kHelp, stderr);
-    return kUsage;
+    std::fputs(kUsage, stderr);
+    return kUsageError;
 }
