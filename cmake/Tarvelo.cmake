@@ -6,9 +6,11 @@ function(tarvelo_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} tarvelo_testmain GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # gtest_discover_tests splits a list-valued ENVIRONMENT property, so the environment is set
+  # by running the binary through "cmake -E env", for discovery and for every case alike.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+    ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # tarvelo_add_bench(NAME SOURCES a.cpp ... LIBS lib ...)
