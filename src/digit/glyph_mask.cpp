@@ -88,7 +88,7 @@ GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold)
         QImage drawing(face.advance(degitSize, bold), face.glyphHeight(degitSize), QImage::Format_ARGB32_Premultiplied);
         drawing.fill(Qt::transparent);
         QPainter p(&drawing);
-        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::Antialiasing, face.smooth());
         p.fillPath(face.glyphPath(QChar(c), degitSize, bold), Qt::white);
         p.end();
         set[c] = GlyphMask(drawing);

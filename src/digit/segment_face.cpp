@@ -41,11 +41,11 @@ constexpr std::array<SegmentSet, 128> kTable = patternTable();
 
 constexpr SegmentFace::Design kDesigns[SegmentFace::kFaceCount] = {
     // "M_DegitA": the classic face, hexagonal segments meeting at the joints.
-    {"M_DegitA", 0.16, 0.84, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Pointed, 0, 0, 0, 0.25},
+    {"M_DegitA", 0.16, 0.84, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Pointed, false, 0, 0, 0, 0},
     // "M_DegitB": the fare-board face, bold square bars set between posts that run to the corners.
-    {"M_DegitB", 0.08, 0.92, 0.05, 0.95, 0.16, 0.06, SegmentFace::Ends::Square, 1, -1, 0, 0},
+    {"M_DegitB", 0.08, 0.92, 0.05, 0.95, 0.16, 0.06, SegmentFace::Ends::Square, false, 1, -1, 0, 0},
     // "M_DegitC": rounded strokes standing apart from each other.
-    {"M_DegitC", 0.14, 0.86, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Round, 0, 0, 0, 0.5},
+    {"M_DegitC", 0.14, 0.86, 0.10, 0.90, 0.15, 0.05, SegmentFace::Ends::Round, true, 0, 0, 0, 0.5},
 };
 
 } // namespace

@@ -31,6 +31,7 @@ public:
         double left, right, top, bottom; // glyph box
         double thickness, boldExtra;     // segment thickness, widened by bold
         Ends ends;
+        bool smooth; // antialiased edges; straight faces stay crisp without
         // How far segment ends stop short of the joints, in half-thicknesses plus a fixed gap:
         // bars (a, g, d) at the side posts, posts (b, c, e, f) at the outer and the middle joints.
         double barInset, postOuterInset, postInnerInset;
@@ -42,6 +43,7 @@ public:
     static QString nameForStyle(qint16 degitStyle);
 
     int index() const { return index_; } // 0..kFaceCount-1, for per-face caches
+    bool smooth() const { return design_.smooth; }
 
     // Fixed pitch: a bold face is one pixel wider, so advance plus CharExtra fills the digit width
     // on both kinds of platform (bold with no extra, or plain with one extra pixel).
