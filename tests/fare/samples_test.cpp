@@ -61,8 +61,9 @@ TEST_P(SampleRoute, AnnouncementsFollowTheStops)
         const int flag = fields[2].toInt();
         EXPECT_EQ(link, k == 1 ? 0 : 1) << "line " << k;
         EXPECT_TRUE(flag >= 1 && flag <= 3) << "line " << k;
-        if (k > 1)
+        if (k > 1) {
             EXPECT_TRUE(fields[0].contains(io.fareTable()[k].Name)) << "line " << k;
+        }
     }
 }
 
