@@ -49,6 +49,24 @@ bool FareTable::SetFareRow(int row, const QString& name, std::int16_t ticketNo, 
     return true;
 }
 
+bool FareTable::SetFareCell(int row, int column, int value)
+{
+    if (!validCell(row, column))
+        return false;
+    FareRow& r = rows_[size_t(row - 1)];
+    if (column == kNameColumn) {
+        r.Name = QString::number(value);
+        return true;
+    }
+    if (!fitsInt16(value))
+        return false;
+    if (column == kTicketColumn)
+        r.TicketNo = std::int16_t(value);
+    else
+        r.Values.values_[size_t(column - kFirstValueColumn)] = std::int16_t(value);
+    return true;
+}
+
 bool FareTable::SetFareCell(int row, int column, const QString& value)
 {
     if (!validCell(row, column))

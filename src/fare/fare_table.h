@@ -67,22 +67,4 @@ private:
     std::vector<FareRow> rows_; // rows_[0] is row 1
 };
 
-inline bool FareTable::SetFareCell(int row, int column, int value)
-{
-    if (!validCell(row, column))
-        return false;
-    FareRow& r = rows_[size_t(row - 1)];
-    if (column == kNameColumn) {
-        r.Name = QString::number(value);
-        return true;
-    }
-    if (value < -32768 || value > 32767)
-        return false;
-    if (column == kTicketColumn)
-        r.TicketNo = std::int16_t(value);
-    else
-        r.Values.values_[size_t(column - kFirstValueColumn)] = std::int16_t(value);
-    return true;
-}
-
 } // namespace tarvelo
