@@ -119,7 +119,7 @@ SegmentFace::Stroke SegmentFace::stroke(Segment s, qint16 degitSize, bool bold) 
 QPainterPath SegmentFace::segmentPath(Segment s, qint16 degitSize, bool bold) const
 {
     const Stroke k = stroke(s, degitSize, bold);
-    const bool across = k.from.y() == k.to.y(); // a horizontal bar
+    const bool across = s == Segment::a || s == Segment::g || s == Segment::d; // a bar, not a post
     const double len = across ? k.to.x() - k.from.x() : k.to.y() - k.from.y();
     const double ht = k.halfThickness;
     // Along and across the stroke, so that one routine draws bars and posts alike.
