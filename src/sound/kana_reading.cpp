@@ -85,6 +85,44 @@ std::string readEuc(const std::string& euc)
     return result;
 }
 
+// The particles は and へ are written as they were once said but read "wa" and "e"; the kana
+// voice reads them by their letters, which mangles the commonest phrase of all, "次は".
+// Taken as a particle: は or へ right after a kanji, and は after で, に or と.
+bool isKanji(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) || u == 0x3005;
+}
+
+bool isParticle(const QString& text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (i == 0 || (c != u'は' && c != u'へ'))
+        return false;
+    const QChar before = text[i - 1];
+    return isKanji(before) || (c == u'は' && (before == u'で' || before == u'に' || before == u'と'));
+}
+
+QChar spoken(QChar particle)
+{
+    return particle == u'は' ? u'わ' : u'え';
+}
+
+// The reading of a text without particle handling; the caller holds the lock.
+QString readText(const QString& text)
+{
+    iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return text;
+    // Characters EUC-JP cannot hold pass through unread between the runs that kakasi reads.
+    std::string result;
+    convert(cd, text.toStdString(),
+            [&](const std::string& euc) { result += eucToUtf8(readEuc(euc)); },
+            [&](const std::string& utf8) { result += utf8; });
+    iconv_close(cd);
+    return QString::fromStdString(result);
+}
+
 } // namespace
 
 QString KanaReading(const QString& text)
@@ -93,16 +131,20 @@ QString KanaReading(const QString& text)
     const std::lock_guard lock(g_kakasiLock);
     if (!kakasiReady())
         return normal;
-    iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return normal;
-    // Characters EUC-JP cannot hold pass through unread between the runs that kakasi reads.
-    std::string result;
-    convert(cd, normal.toStdString(),
-            [&](const std::string& euc) { result += eucToUtf8(readEuc(euc)); },
-            [&](const std::string& utf8) { result += utf8; });
-    iconv_close(cd);
-    return QString::fromStdString(result);
+    // Each piece ends with its particle, so the kanji before it are read in their context
+    // and the particle is the last letter of the piece's reading.
+    QString reading;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < normal.size(); ++i) {
+        if (!isParticle(normal, i))
+            continue;
+        QString piece = readText(normal.mid(start, i + 1 - start));
+        if (piece.endsWith(normal[i]))
+            piece.back() = spoken(normal[i]);
+        reading += piece;
+        start = i + 1;
+    }
+    return reading + readText(normal.mid(start));
 }
 
 } // namespace tarvelo

@@ -59,14 +59,20 @@ SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDi
     pitch_ = addSlider(form, QStringLiteral("高さ"), 0, 100, settings.pitch, QString());
     volume_ = addSlider(form, QStringLiteral("音量"), 0, 100, settings.volume, QStringLiteral("%"));
 
+    // "試聴" stands apart on the left, away from the buttons that close the dialog.
+    auto* tryButton = new QPushButton(QStringLiteral("試聴"));
     auto* buttons = new QDialogButtonBox;
-    QPushButton* tryButton = buttons->addButton(QStringLiteral("試聴"), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(tryButton);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addSpacing(6);
+    layout->addLayout(buttonRow);
     setMinimumWidth(420);
 
     connect(engine_, &QComboBox::currentIndexChanged, this, &SpeechDialog::updateEnabled);

@@ -4,6 +4,8 @@
 #include "sound/speech_dialog.h"
 #include "sound/speech_stream.h"
 
+#include <QFileInfo>
+
 namespace tarvelo {
 
 std::unique_ptr<SpeechVoice> SpeechVoice::create()
@@ -28,7 +30,8 @@ void SpeechVoice::speakWith(const QString& text, const SpeechSettings& settings)
 {
     stop();
     SpeechStream::instance().setVolume(settings.volume);
-    if (settings.usesJTalk())
+    // A voice file that has gone missing leaves the default voice speaking rather than none.
+    if (settings.usesJTalk() && QFileInfo::exists(settings.htsVoice))
         jtalk_.speak(text, settings);
     else
         espeak_->speak(text, settings);

@@ -6,6 +6,7 @@
 #include "sound/speech_resampler.h"
 #include "sound/speech_settings.h"
 #include "sound/speech_stream.h"
+#include "sound/speech_voice.h"
 #include "sound/tape_module.h"
 #include "sound/tape_services.h"
 
@@ -34,10 +35,13 @@ TEST(KanaReading, Table)
         const char16_t* text;
         const char16_t* reading;
     } cases[] = {
-        {u"次は市役所前です", u"つぎはしやくしょまえです"},
-        {u"お降りの方はお知らせください。", u"おおりのかたはおしらせください。"},
+        {u"次は市役所前です", u"つぎわしやくしょまえです"},  // the particle は reads わ
+        {u"お降りの方はお知らせください。", u"おおりのかたわおしらせください。"},
         {u"整理券をお取りください", u"せいりけんをおとりください"},
-        {u"運賃は２１０円です", u"うんちんは210えんです"},  // full-width digits are read as a number
+        {u"東京へ行きます", u"とうきょうえいきます"},
+        {u"車内では", u"しゃないでわ"},
+        {u"はなはだ", u"はなはだ"},                         // は inside a word of kana stays
+        {u"運賃は２１０円です", u"うんちんわ210えんです"},  // full-width digits are read as a number
         {u"ＡＢＣバス停", u"ABCバスてい"},                 // katakana kept as it is
         {u"ﾊﾞｽ", u"バス"},                                 // half-width katakana made whole
         {u"①番のりば", u"1ばんのりば"},
@@ -252,6 +256,40 @@ TEST_F(Speech, WaveFilePlaysOnTheSpeechChannel)
     EXPECT_TRUE(listener.waitForSound(1000, 4000));
     SpeechStream::instance().halt();
     EXPECT_FALSE(PlayWaveFile(dir.filePath(QStringLiteral("missing.wav"))));
+}
+
+TEST_F(Speech, OpenJTalkFailingEndsQuietly)
+{
+    QFile bad(dir.filePath(QStringLiteral("bad.htsvoice")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a voice");
+    bad.close();
+    SpeechSettings s;
+    s.engine = SpeechKind::JTalk;
+    s.htsVoice = bad.fileName();
+    JTalkVoice voice;
+    Listener listener;
+    voice.speak(QStringLiteral("次は終点です"), s);
+    EXPECT_TRUE(voice.speaking());
+    QDeadlineTimer deadline(10000);
+    while (voice.speaking() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_FALSE(voice.speaking());
+    EXPECT_EQ(listener.take(), 0);
+}
+
+TEST_F(Speech, MissingOpenJTalkVoiceLeavesTheDefaultVoiceSpeaking)
+{
+    std::unique_ptr<SpeechVoice> voice = SpeechVoice::create();
+    ASSERT_TRUE(voice);
+    SpeechSettings s;
+    s.engine = SpeechKind::JTalk;
+    s.htsVoice = dir.filePath(QStringLiteral("gone.htsvoice"));
+    Listener listener;
+    voice->speakWith(QStringLiteral("次は終点です"), s);
+    EXPECT_TRUE(listener.waitForSound(2000));
+    voice->stop();
+    EXPECT_FALSE(voice->status());
 }
 
 } // namespace
