@@ -28,8 +28,9 @@ void BM_SetChimeiTwentyCharacters(benchmark::State& state)
 }
 BENCHMARK(BM_SetChimeiTwentyCharacters)->Unit(benchmark::kMicrosecond);
 
-// One second of the event loop with the strip on screen, scrolling (Speed as the argument)
-// or idle (argument 0); the counter is the share of one core the process used meanwhile.
+// One second of the event loop with the strip scrolling (Speed as the first argument) or
+// idle (Speed 0), on screen or hidden as the board's strip is (second argument 1 or 0);
+// the counter is the share of one core the process used meanwhile.
 void BM_EventLoopSecond(benchmark::State& state)
 {
     const auto speed = qint16(state.range(0));
@@ -38,6 +39,7 @@ void BM_EventLoopSecond(benchmark::State& state)
     ctl->setGeometry(0, 0, 35, 192);
     window.resize(35, 192);
     window.show();
+    ctl->setVisible(state.range(1) != 0);
     ctl->applyStored({.ForeColor = 0x80C0FF, .Speed = speed, .ScrollStartWait = 0, .Appearance = 0});
     ctl->SetChimei(speed > 0 ? kTwentyChars : QStringLiteral("駅前"));
     QCoreApplication::processEvents();
@@ -52,7 +54,14 @@ void BM_EventLoopSecond(benchmark::State& state)
     state.counters["core_percent"] = benchmark::Counter(100 * cpu / double(state.iterations()));
     state.counters["scrolling"] = ctl->scrolling();
 }
-BENCHMARK(BM_EventLoopSecond)->Arg(0)->Arg(5)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EventLoopSecond)
+    ->ArgNames({"Speed", "shown"})
+    ->Args({0, 1})
+    ->Args({5, 1})
+    ->Args({200, 1})
+    ->Args({2000, 1})
+    ->Args({5, 0})
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

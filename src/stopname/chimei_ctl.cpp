@@ -154,9 +154,11 @@ void ChimeiCtl_B::SetChimei(const QString& strText)
     }
     if (speed_ == 0)
         setSpeed(1);
-    scroll_.start(clock_(), Picture2_->height(), layout.stripHeight, scrollStartWait_);
+    // A hidden strip (the board's usually is) keeps its scroll paused instead of ticking.
+    scroll_.start(clock_(), Picture2_->height(), layout.stripHeight, scrollStartWait_, !isVisible());
     moveStrip(scroll_.top());
-    scrollTimer_.start();
+    if (isVisible())
+        scrollTimer_.start();
     Refresh();
 }
 
@@ -173,6 +175,22 @@ QRect ChimeiCtl_B::stripGeometry() const
 QSize ChimeiCtl_B::windowSize() const
 {
     return Picture2_->size();
+}
+
+void ChimeiCtl_B::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    scroll_.resume(clock_());
+    if (scroll_.running())
+        scrollTimer_.start();
+}
+
+void ChimeiCtl_B::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    scroll_.advance(clock_(), speed_, scrollStartWait_);
+    scroll_.pause(clock_());
+    scrollTimer_.stop();
 }
 
 void ChimeiCtl_B::setWindowBackColor(Colour c)

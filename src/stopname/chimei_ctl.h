@@ -76,6 +76,10 @@ public:
 signals:
     void propertyChanged(const QString& name);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void setWindowBackColor(Colour c);
     void stepScroll();

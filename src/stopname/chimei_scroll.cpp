@@ -12,8 +12,9 @@ constexpr qint64 kPassMs = 1000 / ChimeiScroll::kPassesPerSecond;
 
 } // namespace
 
-void ChimeiScroll::start(qint64 now, int windowHeight, int stripHeight, int startWait)
+void ChimeiScroll::start(qint64 now, int windowHeight, int stripHeight, int startWait, bool paused)
 {
+    pausedAt_ = paused ? std::optional(now) : std::nullopt;
     windowHeight_ = windowHeight;
     stripHeight_ = stripHeight;
     phase_ = Phase::Waiting;
@@ -28,8 +29,26 @@ void ChimeiScroll::stop()
     top_ = 0;
 }
 
+void ChimeiScroll::pause(qint64 now)
+{
+    if (!pausedAt_)
+        pausedAt_ = now;
+}
+
+void ChimeiScroll::resume(qint64 now)
+{
+    if (!pausedAt_)
+        return;
+    const qint64 paused = now - *pausedAt_;
+    waitEnd_ += paused;
+    passesDone_ += paused;
+    pausedAt_.reset();
+}
+
 void ChimeiScroll::advance(qint64 now, int speed, int startWait)
 {
+    if (pausedAt_)
+        return;
     const double step = std::max(speed, 1) / 200.0;
     while (phase_ != Phase::Idle) {
         if (phase_ == Phase::Waiting) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <optional>
 
 namespace tarvelo::stopname {
 
@@ -13,10 +14,15 @@ class ChimeiScroll {
 public:
     static constexpr int kPassesPerSecond = 1000;
 
-    // Puts the strip's top edge at the window's bottom and waits startWait ms from now.
-    void start(qint64 now, int windowHeight, int stripHeight, int startWait);
+    // Puts the strip's top edge at the window's bottom and waits startWait ms from now, or
+    // from when it is resumed if it starts paused.
+    void start(qint64 now, int windowHeight, int stripHeight, int startWait, bool paused = false);
     // Ends the scroll with the strip's top edge at 0.
     void stop();
+    // While paused no pass falls due; on resuming the scroll goes on where it stood, the
+    // paused time left out (a strip nobody sees need not move).
+    void pause(qint64 now);
+    void resume(qint64 now);
     // Runs every pass that is due at now. A Speed below 1 moves as 1, a negative wait is no wait.
     void advance(qint64 now, int speed, int startWait);
 
@@ -33,6 +39,7 @@ private:
     qint64 waitEnd_ = 0;
     qint64 passesDone_ = 0; // the clock time up to which passes have run
     double p_ = 0;          // keeps the fraction the shown position drops
+    std::optional<qint64> pausedAt_;
     int top_ = 0;
 };
 

@@ -175,6 +175,7 @@ protected:
     {
         ctl.setClock([this] { return now; });
         ctl.applyStored({.Speed = 200, .ScrollStartWait = 100});
+        ctl.show();
     }
     // Lets the frame timer run until the strip reaches top, or gives up after a while.
     bool stripReaches(int top)
@@ -223,6 +224,31 @@ TEST_F(ChimeiCtlScroll, NewNameEndsTheRunningScroll)
     EXPECT_EQ(ctl.stripImage().height(), 32 * 14);
     now = 450 + 100 + 20;
     EXPECT_TRUE(stripReaches(172));
+}
+
+TEST_F(ChimeiCtlScroll, HiddenStripHoldsItsPlace)
+{
+    ctl.SetChimei(kSevenUnits);
+    now = 150;
+    ASSERT_TRUE(stripReaches(142));
+    ctl.hide();
+    now = 5000;
+    QTest::qWait(40);
+    ctl.show();
+    EXPECT_EQ(ctl.stripGeometry().top(), 142);
+    now = 5010;
+    EXPECT_TRUE(stripReaches(132));
+
+    // A long name set while hidden waits its full start wait once shown.
+    ctl.hide();
+    ctl.SetChimei(kSevenUnits);
+    now = 9000;
+    ctl.show();
+    now = 9000 + 99;
+    QTest::qWait(40);
+    EXPECT_EQ(ctl.stripGeometry().top(), 192);
+    now = 9000 + 100 + 10;
+    EXPECT_TRUE(stripReaches(182));
 }
 
 TEST_F(ChimeiCtlScroll, ZeroSpeedBecomesOneThroughItsSetter)

@@ -72,6 +72,27 @@ TEST(ChimeiScroll, SpeedBelowOneMovesAsOneAndANegativeWaitIsNoWait)
     }
 }
 
+TEST(ChimeiScroll, PausedTimeIsLeftOut)
+{
+    ChimeiScroll s;
+    s.start(0, kWindow, kStrip, kWait);
+    s.advance(kWait + 50, kOnePixel, kWait);
+    s.pause(kWait + 50);
+    s.advance(5000, kOnePixel, kWait);
+    EXPECT_EQ(s.top(), 142);
+    s.resume(5000);
+    s.advance(5010, kOnePixel, kWait);
+    EXPECT_EQ(s.top(), 132);
+
+    // Started paused, the start wait counts from the resume.
+    s.start(0, kWindow, kStrip, kWait, true);
+    s.resume(1000);
+    s.advance(1000 + kWait - 1, kOnePixel, kWait);
+    EXPECT_TRUE(s.waiting());
+    s.advance(1000 + kWait + 1, kOnePixel, kWait);
+    EXPECT_EQ(s.top(), 191);
+}
+
 TEST(ChimeiScroll, StopLeavesTheStripAtTheTop)
 {
     ChimeiScroll s;
