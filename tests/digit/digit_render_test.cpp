@@ -83,30 +83,41 @@ TEST(RenderDigits, DrawingLeavesTheValueAlone)
     EXPECT_EQ(p.Value, DigitValue(qint16(0)));
 }
 
-// The lit "8888" must cover exactly the pixels of the unlit row: the layers meet position by position.
+// Pixels where the lit "8888" and the unlit row disagree: a lit pixel over no unlit one, or the reverse.
+int eightsMismatch(DigitRenderParams p)
+{
+    p.Value = "";
+    const QImage unlit = cellImage(p);
+    p.Value = "8888";
+    const QImage lit = cellImage(p);
+    int mismatches = 0;
+    for (int y = 0; y < lit.height(); ++y)
+        for (int x = 0; x < lit.width(); ++x) {
+            const bool isLit = IsColour(lit.pixel(x, y), p.DegitForeColor);
+            mismatches += isLit != IsColour(unlit.pixel(x, y), p.BaseForeColor);
+            mismatches += IsColour(lit.pixel(x, y), p.BaseForeColor);
+        }
+    return mismatches;
+}
+
+// The layers meet position by position, both with this platform's bold faces and with the
+// plain faces plus one pixel of spacing.
 TEST(RenderDigits, LitEightsLieExactlyOnTheUnlitRowInEveryFaceAndSize)
 {
-    for (qint16 style : {0, 1, 2}) {
-        for (qint16 size : {0, 1, 2, 3}) {
-            SCOPED_TRACE(testing::Message() << "style " << style << " size " << size);
-            DigitRenderParams p;
-            p.DegitStyle = style;
-            p.DegitSize = size;
-            p.Value = "";
-            const QImage unlit = cellImage(p);
-            p.Value = "8888";
-            const QImage lit = cellImage(p);
-            EXPECT_EQ(ReadCell(lit, p), QStringLiteral("8888"));
-            int mismatches = 0;
-            for (int y = 0; y < lit.height(); ++y)
-                for (int x = 0; x < lit.width(); ++x) {
-                    const bool isLit = IsColour(lit.pixel(x, y), p.DegitForeColor);
-                    mismatches += isLit != IsColour(unlit.pixel(x, y), p.BaseForeColor);
-                    mismatches += IsColour(lit.pixel(x, y), p.BaseForeColor);
-                }
-            EXPECT_EQ(mismatches, 0);
-        }
-    }
+    const std::pair<int, bool> looks[] = {{0, true}, {1, false}};
+    for (const auto& [charExtra, bold] : looks)
+        for (qint16 style = 0; style <= 2; ++style)
+            for (qint16 size = 0; size <= 3; ++size) {
+                SCOPED_TRACE(testing::Message() << "style " << style << " size " << size << " bold " << bold);
+                DigitRenderParams p;
+                p.CharExtra = charExtra;
+                p.DigitBold = bold;
+                p.DegitStyle = style;
+                p.DegitSize = size;
+                p.Value = "8888";
+                EXPECT_EQ(ReadCell(cellImage(p), p), QStringLiteral("8888"));
+                EXPECT_EQ(eightsMismatch(p), 0);
+            }
 }
 
 TEST(RenderDigits, FacesDiffer)
@@ -121,6 +132,28 @@ TEST(RenderDigits, FacesDiffer)
     EXPECT_NE(faces[0], faces[1]);
     EXPECT_NE(faces[1], faces[2]);
     EXPECT_NE(faces[0], faces[2]);
+}
+
+TEST(RenderDigits, BoldThickensTheSegments)
+{
+    const auto litPixels = [](DigitRenderParams p) {
+        p.Value = "8888";
+        const QImage image = cellImage(p);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += IsColour(image.pixel(x, y), p.DegitForeColor);
+        return n;
+    };
+    for (qint16 style = 0; style <= 2; ++style) {
+        DigitRenderParams bold;
+        bold.DegitStyle = style;
+        bold.DegitSize = 2;
+        DigitRenderParams plain = bold;
+        plain.DigitBold = false;
+        plain.CharExtra = 1;
+        EXPECT_GT(litPixels(bold), litPixels(plain)) << "style " << style;
+    }
 }
 
 TEST(RenderDigits, ClearsToTheBackgroundAndDrawsNothingElseWithoutPositions)
