@@ -6,6 +6,7 @@
 #include "digit/segment_face.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -61,6 +62,13 @@ const QImage& unlitRow(const SegmentFace& face, const DigitRenderParams& p, QSiz
 int DigitPitch(const DigitRenderParams& p)
 {
     return SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle)).advance(p.DegitSize, p.DigitBold) + p.CharExtra;
+}
+
+QPoint SegmentPixel(const DigitRenderParams& p, int position, Segment s)
+{
+    const SegmentFace& face = SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
+    const QPointF centre = face.segmentCentre(s, p.DegitSize, p.DigitBold);
+    return {position * DigitPitch(p) + int(std::floor(centre.x())), kTextTop + int(std::floor(centre.y()))};
 }
 
 void RenderDigits(QImage& target, const DigitRenderParams& p)

@@ -3,6 +3,7 @@
 
 #include "common/colour.h"
 #include "digit/digit_value.h"
+#include "digit/segment_face.h"
 
 #include <QImage>
 
@@ -24,6 +25,9 @@ struct DigitRenderParams {
 
 // Distance from one character to the next: the face's advance plus CharExtra.
 int DigitPitch(const DigitRenderParams& p);
+
+// A pixel deep inside segment s of digit position `position` (0 at the left edge) of the cell.
+QPoint SegmentPixel(const DigitRenderParams& p, int position, Segment s);
 
 // Clears the cell to BackColor, lays Keta unlit "8"s from the left edge and the value's
 // characters lit from the right edge over them. The target becomes Format_RGB32 if it is not.

@@ -31,15 +31,13 @@ QChar characterOf(SegmentSet lit)
 
 QString ReadCell(const QImage& image, const DigitRenderParams& p)
 {
-    const SegmentFace& face = SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
     const int pitch = DigitPitch(p);
     QString shown;
     for (int pos = 0; pos < p.Keta; ++pos) {
         SegmentSet lit = 0;
         bool readable = true;
         for (int n = 0; n < kSegmentCount; ++n) {
-            const QPointF c = face.segmentCentre(Segment(n), p.DegitSize, p.DigitBold);
-            const QRgb px = image.pixel(pos * pitch + int(c.x()), kTextTop + int(c.y()));
+            const QRgb px = image.pixel(SegmentPixel(p, pos, Segment(n)));
             if (IsColour(px, p.DegitForeColor))
                 lit |= Lit(Segment(n));
             else if (!IsColour(px, p.BaseForeColor))
