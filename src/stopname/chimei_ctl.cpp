@@ -16,8 +16,6 @@ constexpr int kGlyphLeft = 2;
 // A fresh control keeps the design colours of its strip until a value is set or stored.
 constexpr Colour kDesignBackColor = 0x404040;
 constexpr Colour kDesignForeColor = 0x80C0FF;
-constexpr Colour kDefaultBackColor = 0x808080;
-constexpr Colour kDefaultForeColor = 0x00BEFF;
 constexpr QSize kFlatWindowSize{35, 185};
 constexpr QSize kRaisedWindowSize{37, 195};
 // One step per display frame; the passes within it are counted by the clock.
@@ -47,12 +45,12 @@ void ChimeiCtl_B::applyStored(const Stored& stored)
 {
     Picture1_->setBackColor(stored.BackColor.value_or(kDefaultBackColor));
     Picture1_->setForeColor(stored.ForeColor.value_or(kDefaultForeColor));
-    speed_ = stored.Speed.value_or(5);
-    scrollStartWait_ = stored.ScrollStartWait.value_or(1500);
-    mode_ = stored.Mode.value_or(2);
-    appearance_ = stored.Appearance.value_or(1);
-    fontMode_ = stored.FontMode.value_or(0);
-    fontBold_ = stored.FontBold.value_or(false);
+    speed_ = stored.Speed.value_or(kDefaultSpeed);
+    scrollStartWait_ = stored.ScrollStartWait.value_or(kDefaultScrollStartWait);
+    mode_ = stored.Mode.value_or(kDefaultMode);
+    appearance_ = stored.Appearance.value_or(kDefaultAppearance);
+    fontMode_ = stored.FontMode.value_or(kDefaultFontMode);
+    fontBold_ = stored.FontBold.value_or(kDefaultFontBold);
 }
 
 Colour ChimeiCtl_B::BackColor() const

@@ -37,6 +37,16 @@ public:
     // Milliseconds from any fixed start; the scroll is paced by it.
     using Clock = std::function<qint64()>;
 
+    // The value of each property when nothing is stored for it.
+    static constexpr Colour kDefaultBackColor = 0x808080;
+    static constexpr Colour kDefaultForeColor = 0x00BEFF;
+    static constexpr qint16 kDefaultSpeed = 5;
+    static constexpr qint32 kDefaultScrollStartWait = 1500;
+    static constexpr qint16 kDefaultMode = 2;
+    static constexpr qint16 kDefaultAppearance = 1;
+    static constexpr qint16 kDefaultFontMode = 0;
+    static constexpr bool kDefaultFontBold = false;
+
     explicit ChimeiCtl_B(QWidget* parent = nullptr);
 
     // Assigns the stored values as they are: no erasing, no resizing, no change reports.
@@ -88,12 +98,12 @@ private:
     QWidget* Picture2_;
     stopname::BackedPicture* Picture1_;
     QImage Picture3_;
-    qint16 speed_ = 5;
-    qint32 scrollStartWait_ = 1500;
-    qint16 mode_ = 2;
-    qint16 appearance_ = 1;
-    qint16 fontMode_ = 0;
-    bool fontBold_ = false;
+    qint16 speed_ = kDefaultSpeed;
+    qint32 scrollStartWait_ = kDefaultScrollStartWait;
+    qint16 mode_ = kDefaultMode;
+    qint16 appearance_ = kDefaultAppearance;
+    qint16 fontMode_ = kDefaultFontMode;
+    bool fontBold_ = kDefaultFontBold;
 
     stopname::ChimeiScroll scroll_;
     QTimer scrollTimer_;
