@@ -49,7 +49,8 @@ public:
 
     explicit ChimeiCtl_B(QWidget* parent = nullptr);
 
-    // Assigns the stored values as they are: no erasing, no resizing, no change reports.
+    // Assigns the stored values as they are: the window is neither resized nor recoloured
+    // and no change is reported (a stored BackColor still repaints the empty strip).
     void applyStored(const Stored& stored);
 
     Colour BackColor() const;
