@@ -37,6 +37,7 @@ M_Degit::M_Degit(const Stored& stored, QWidget* parent) : QWidget(parent)
     p_.BackColor = kDesignBackground;
     p_.CharExtra = look.charExtra;
     p_.DigitBold = look.bold;
+    // A default cell's size until its container places it.
     const DigitSizeClass size = SizeClassOf(0);
     resize(4 * size.digitWidth, size.cellHeight);
     redraw();

@@ -5,6 +5,8 @@
 #include "digit/digit_size.h"
 #include "digit/digit_text.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {

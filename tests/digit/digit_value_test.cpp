@@ -1,6 +1,8 @@
 // digit_value_test.cpp: how a cell value reads as a number, as zero or -1, and as a text.
 #include "digit/digit_value.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
