@@ -5,6 +5,8 @@ extern "C" {
 #include <libkakasi.h>
 }
 
+#include <QList>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -85,22 +87,22 @@ std::string readEuc(const std::string& euc)
     return result;
 }
 
+bool isKanji(char32_t u)
+{
+    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF)
+        || (u >= 0x20000 && u <= 0x3FFFF) || u == 0x3005;
+}
+
 // The particles は and へ are written as they were once said but read "wa" and "e"; the kana
 // voice reads them by their letters, which mangles the commonest phrase of all, "次は".
 // Taken as a particle: は or へ right after a kanji, and は after で, に or と.
-bool isKanji(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) || u == 0x3005;
-}
-
 bool isParticle(const QString& text, qsizetype i)
 {
     const QChar c = text[i];
     if (i == 0 || (c != u'は' && c != u'へ'))
         return false;
     const QChar before = text[i - 1];
-    return isKanji(before) || (c == u'は' && (before == u'で' || before == u'に' || before == u'と'));
+    return isKanji(before.unicode()) || (c == u'は' && (before == u'で' || before == u'に' || before == u'と'));
 }
 
 QChar spoken(QChar particle)
@@ -114,11 +116,16 @@ QString readText(const QString& text)
     iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return text;
-    // Characters EUC-JP cannot hold pass through unread between the runs that kakasi reads.
+    // Characters EUC-JP cannot hold pass through unread between the runs that kakasi reads,
+    // except kanji: kakasi drops those it cannot read, and so are these.
     std::string result;
     convert(cd, text.toStdString(),
             [&](const std::string& euc) { result += eucToUtf8(readEuc(euc)); },
-            [&](const std::string& utf8) { result += utf8; });
+            [&](const std::string& utf8) {
+                const QList<uint> code = QString::fromStdString(utf8).toUcs4();
+                if (code.isEmpty() || !isKanji(code.front()))
+                    result += utf8;
+            });
     iconv_close(cd);
     return QString::fromStdString(result);
 }

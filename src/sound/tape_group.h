@@ -7,7 +7,9 @@
 namespace tarvelo {
 
 // The console connects its group grpM_Tape and its four buttons to these signals; the
-// announcement module never touches widgets. Each signal fires only on a change.
+// announcement module never touches widgets. Each signal fires only on a change. The
+// display-clear toggle goes through setEnabled too (false while pressed, VoiceAvailable()
+// when released), so that the group has one state.
 class TapeGroup : public QObject {
     Q_OBJECT
 

@@ -47,6 +47,7 @@ TEST(KanaReading, Table)
         {u"①番のりば", u"1ばんのりば"},
         {u"Hello, world 123", u"Hello, world 123"},
         {u"😀前", u"😀まえ"},                               // outside EUC-JP: passed through
+        {u"髙𠮷前", u"まえ"},                               // kanji without a reading are left out
         {u"", u""},
     };
     for (const auto& c : cases) {

@@ -8,3 +8,8 @@ target_compile_definitions(tape_tests PRIVATE TAPE_FIXTURES="${CMAKE_CURRENT_LIS
 tarvelo_add_test(speech_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp
   LIBS tarvelo_tape)
+
+tarvelo_add_fuzzer(tape_table_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tape_table_fuzz.cpp
+  LIBS tarvelo_tape
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/tape_fixtures)
