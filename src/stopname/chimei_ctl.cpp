@@ -32,6 +32,8 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget* parent)
 {
     sinceCreation_.start();
     clock_ = [this] { return sinceCreation_.elapsed(); };
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture2_->setAutoFillBackground(true);
     Picture2_->resize(kWindowSize);
     setWindowBackColor(Picture1_->backColor());

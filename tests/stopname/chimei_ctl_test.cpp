@@ -17,7 +17,7 @@ constexpr int kGlyph = 31; // a glyph covers 31 × 31 pixels of the strip
 
 Colour windowColour(const ChimeiCtl_B& ctl)
 {
-    return fromQColor(ctl.findChild<QWidget*>()->palette().color(QPalette::Window));
+    return fromQColor(ctl.findChild<QWidget*>(QStringLiteral("Picture2"))->palette().color(QPalette::Window));
 }
 
 // Every dot of the strip lies in one of the glyph areas, and every glyph area has dots.
