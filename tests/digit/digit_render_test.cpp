@@ -122,18 +122,19 @@ TEST(RenderDigits, LitEightsLieExactlyOnTheUnlitRowInEveryFaceAndSize)
             }
 }
 
-TEST(RenderDigits, FacesDiffer)
+TEST(RenderDigits, FacesDifferAndAnyOtherStyleIsTheFirst)
 {
-    QImage faces[3];
-    for (qint16 style : {0, 1, 2}) {
+    const auto face = [](qint16 style) {
         DigitRenderParams p;
         p.DegitStyle = style;
         p.Value = "8888";
-        faces[style] = cellImage(p);
-    }
-    EXPECT_NE(faces[0], faces[1]);
-    EXPECT_NE(faces[1], faces[2]);
-    EXPECT_NE(faces[0], faces[2]);
+        return cellImage(p);
+    };
+    EXPECT_NE(face(0), face(1));
+    EXPECT_NE(face(1), face(2));
+    EXPECT_NE(face(0), face(2));
+    EXPECT_EQ(face(7), face(0));
+    EXPECT_EQ(face(-1), face(0));
 }
 
 TEST(RenderDigits, BoldThickensTheSegments)
