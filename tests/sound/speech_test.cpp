@@ -7,10 +7,12 @@
 #include "sound/speech_settings.h"
 #include "sound/speech_stream.h"
 #include "sound/speech_voice.h"
+#include "sound/snd_api.h"
 #include "sound/tape_module.h"
 #include "sound/tape_services.h"
 
 #include "common/cp932.h"
+#include "options/option_store.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -134,6 +136,24 @@ TEST(SpeechDialog, ControlsGiveTheSettings)
     EXPECT_EQ(tried.at(0).at(0).value<SpeechSettings>(), s);
 }
 
+// A mono 16-bit wave file of a 440 Hz tone.
+void writeTone(const QString& path, int rate, int ms)
+{
+    auto le = [](quint32 v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    QByteArray data;
+    for (int i = 0; i < rate * ms / 1000; ++i)
+        data += le(quint16(int16_t(8000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
+    const QByteArray format = le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
+    QFile wav(path);
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + format + "data" + le(data.size(), 4) + data);
+}
+
 // The mixer's output, heard through the tap: the loudest sample since the last look.
 class Listener {
 public:
@@ -182,7 +202,12 @@ protected:
         TapeInit();
         ASSERT_TRUE(VoiceAvailable()) << "espeak-ng with its Japanese voice did not load";
     }
-    void TearDown() override { TapeRelease(); }
+    void TearDown() override
+    {
+        TapeRelease();
+        SndCloseAll();
+        Options().reset();
+    }
 
     QTemporaryDir dir;
 };
@@ -195,9 +220,15 @@ TEST_F(Speech, KanjiAnnouncementIsHeardAndStopCutsIt)
     file.close();
     TapeLoad(dir.path() + u'/', QStringLiteral("9"));
     ASSERT_EQ(TapeCount(), 1);
+    // The always-play pre-announcement sound through the real player, to its end first.
+    const QString chime = dir.filePath(QStringLiteral("chime.wav"));
+    writeTone(chime, 22050, 100);
+    Options().setText(u"txtSelectSound(3)", chime);
 
     Listener listener;
     TapeNext();
+    EXPECT_TRUE(SndIsOpen(QStringLiteral("S3")));
+    listener.take(); // the chime; what follows is speech
     ASSERT_TRUE(listener.waitForSound(2000));
 
     TapeStop();
@@ -233,25 +264,8 @@ TEST_F(Speech, StatusFollowsTheSpeech)
 
 TEST_F(Speech, WaveFilePlaysOnTheSpeechChannel)
 {
-    constexpr int rate = 48000;
-    QByteArray data;
-    for (int i = 0; i < rate / 4; ++i) {
-        const auto v = int16_t(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
-    }
-    auto le = [](quint32 v, int n) {
-        QByteArray b;
-        for (int i = 0; i < n; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-        return b;
-    };
-    const QByteArray format = le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
     const QString path = dir.filePath(QStringLiteral("out.wav"));
-    QFile wav(path);
-    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-    wav.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + format + "data" + le(data.size(), 4) + data);
-    wav.close();
-
+    writeTone(path, 48000, 250);
     Listener listener;
     ASSERT_TRUE(PlayWaveFile(path));
     EXPECT_TRUE(listener.waitForSound(1000, 4000));
