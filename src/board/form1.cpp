@@ -44,7 +44,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     createLabels();
     createCells();
 
-    chimeiCtl_ = new QWidget(this);
+    chimeiCtl_ = new ChimeiCtl_B(this);
+    chimeiCtl_->applyStored({.ForeColor = RGB(255, 192, 128), .Appearance = 0});
     chimeiCtl_->setGeometry(QRect(kChimeiPos, kChimeiSize));
     chimeiCtl_->hide();
 

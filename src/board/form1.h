@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/window_drag.h"
+#include "stopname/chimei_ctl.h"
 
 #include <QImage>
 #include <QLabel>
@@ -45,8 +46,8 @@ public:
     M_Degit* TimeDegit(int i) const { return timeDegit_.at(i); }     // 0 hours, 1 minutes
     QImage& imgRes(int i) { return imgRes_.at(i); }                  // OFF, ON1, ON2
     QTimer& Timer1() { return timer1_; }
-    // Stands in for the stop-name strip, at its place and hidden, until the strip is placed here.
-    QWidget* ChimeiCtl() const { return chimeiCtl_; }
+    // The stop-name strip; hidden on this board, but kept up to date at every stop.
+    ChimeiCtl_B* ChimeiCtl() const { return chimeiCtl_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,7 +64,7 @@ private:
     std::array<QPointer<QLabel>, 85> lblSeiriNum_;
     std::array<M_Degit*, 2> timeDegit_{};
     std::array<QImage, 3> imgRes_;
-    QWidget* chimeiCtl_ = nullptr;
+    ChimeiCtl_B* chimeiCtl_ = nullptr;
     QTimer timer1_;
     QImage panel_;
     WindowDrag drag_{this};

@@ -45,10 +45,12 @@ TEST(Form1Layout, TemplatesClockAndStripAreHidden)
     EXPECT_EQ(board.ChimeiCtl()->geometry(), QRect(28, 285, 35, 192));
     for (QWidget* w : {static_cast<QWidget*>(board.Degit(0)), static_cast<QWidget*>(board.lblSeiriNum(0)),
                        static_cast<QWidget*>(board.TimeDegit(0)), static_cast<QWidget*>(board.TimeDegit(1)),
-                       board.ChimeiCtl()})
+                       static_cast<QWidget*>(board.ChimeiCtl())})
         EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(board.TimeDegit(0)->Keta(), 2);
     EXPECT_EQ(board.TimeDegit(1)->Keta(), 2);
+    EXPECT_EQ(board.ChimeiCtl()->ForeColor(), 0x80C0FFu);
+    EXPECT_EQ(board.ChimeiCtl()->Appearance(), 0);
     EXPECT_FALSE(board.Timer1().isActive());
     EXPECT_EQ(board.Timer1().interval(), 1000);
 }
