@@ -21,10 +21,11 @@ Mix_Chunk* silentChunk()
 
 } // namespace
 
+// Never destroyed: a synthesizer still finishing while the program exits may push to it.
 SpeechStream& SpeechStream::instance()
 {
-    static SpeechStream stream;
-    return stream;
+    static SpeechStream* stream = new SpeechStream;
+    return *stream;
 }
 
 uint64_t SpeechStream::begin(int rate)
