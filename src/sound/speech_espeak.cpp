@@ -32,7 +32,7 @@ int espeakRate()
     return rate;
 }
 
-// espeak-ng's speed in words per minute and base pitch for the dialog's values.
+// espeak-ng's speed in words per minute for the dialog's percentage of the normal rate.
 int espeakSpeed(int percent)
 {
     return std::clamp(espeakRATE_NORMAL * percent / 100, espeakRATE_MINIMUM, espeakRATE_MAXIMUM);
@@ -46,7 +46,7 @@ struct Feed {
 // Returning 1 cuts the synthesis short: the take ended or the voice is going away.
 int onSamples(short* samples, int count, espeak_EVENT* events)
 {
-    const auto* feed = static_cast<const Feed*>(events->user_data);
+    const auto* feed = events ? static_cast<const Feed*>(events->user_data) : nullptr;
     if (!feed || feed->quit->load())
         return 1;
     if (samples && count > 0)
