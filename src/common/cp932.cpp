@@ -113,6 +113,56 @@ std::optional<QByteArray> encode(const QString& text, bool lossy)
     return QByteArray(out.data(), qsizetype(out.size()));
 }
 
+// Decoding by table: fare files decode hundreds of names per load, and iconv costs about
+// fifteen nanoseconds a byte. The table is filled once from iconv itself, so both agree.
+constexpr char16_t kInvalid = 0x30FB; // "・", what the Windows conversion puts for a bad byte
+constexpr char16_t kLead = 0xFFFF;    // marks a byte that starts a two-byte character
+
+struct DecodeTable {
+    char16_t single[256];
+    char16_t pair[65536];
+};
+
+char16_t decodeOne(const char* bytes, size_t size, bool& incomplete)
+{
+    std::string out;
+    bool bad = false;
+    incomplete = false;
+    fromCp932Converter().run(std::string_view(bytes, size), out, [&](std::string&, std::string_view) -> size_t {
+        bad = true;
+        incomplete = errno == EINVAL; // a lead byte waiting for its trail byte
+        return 0;
+    });
+    if (bad || out.empty())
+        return kInvalid;
+    const QString text = QString::fromUtf8(out.data(), qsizetype(out.size()));
+    return text.size() == 1 ? char16_t(text.at(0).unicode()) : kInvalid;
+}
+
+const DecodeTable& decodeTable()
+{
+    static const DecodeTable* table = [] {
+        auto* t = new DecodeTable;
+        for (char16_t& c : t->pair)
+            c = kInvalid;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            bool incomplete = false;
+            t->single[b] = decodeOne(&byte, 1, incomplete);
+            if (!incomplete)
+                continue;
+            t->single[b] = kLead;
+            for (int trail = 0; trail < 256; ++trail) {
+                const char two[2] = {byte, char(trail)};
+                bool cut = false;
+                t->pair[(b << 8) | trail] = decodeOne(two, 2, cut);
+            }
+        }
+        return t;
+    }();
+    return *table;
+}
+
 } // namespace
 
 std::optional<QByteArray> toCp932(const QString& text)
@@ -125,16 +175,41 @@ QByteArray toCp932Lossy(const QString& text)
     return encode(text, true).value_or(QByteArray());
 }
 
+void fromCp932(std::string_view bytes, QString& out)
+{
+    if (isAscii(bytes)) {
+        out.resize(qsizetype(bytes.size()));
+        char16_t* d = reinterpret_cast<char16_t*>(out.data());
+        for (char c : bytes)
+            *d++ = char16_t(static_cast<unsigned char>(c));
+        return;
+    }
+    const DecodeTable& table = decodeTable();
+    // Never more characters than bytes: write straight into the text, then cut it to length.
+    out.resize(qsizetype(bytes.size()));
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    char16_t* const start = d;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t single = table.single[p[i]];
+        if (single != kLead) {
+            *d++ = single;
+            continue;
+        }
+        const char16_t pair = i + 1 < n ? table.pair[(size_t(p[i]) << 8) | p[i + 1]] : kInvalid;
+        *d++ = pair;
+        if (pair != kInvalid)
+            ++i; // otherwise the trail byte, if any, is read again on its own
+    }
+    out.truncate(qsizetype(d - start));
+}
+
 QString fromCp932(std::string_view bytes)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    std::string out;
-    fromCp932Converter().run(bytes, out, [](std::string& o, std::string_view) -> size_t {
-        o.append("\xE3\x83\xBB"); // U+30FB
-        return 1;
-    });
-    return QString::fromUtf8(out.data(), qsizetype(out.size()));
+    QString out;
+    fromCp932(bytes, out);
+    return out;
 }
 
 } // namespace tarvelo

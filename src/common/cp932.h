@@ -19,6 +19,9 @@ QByteArray toCp932Lossy(const QString& text);
 // an unassigned code) becomes U+30FB "・", as the Windows conversion substitutes its default
 // character; nothing is dropped silently and the call never fails.
 QString fromCp932(std::string_view bytes);
+// The same into an existing text, reusing its storage where it can (a fare table reloads
+// the same rows at every route setting).
+void fromCp932(std::string_view bytes, QString& out);
 inline QString fromCp932(const QByteArray& bytes)
 {
     return fromCp932(std::string_view(bytes.constData(), size_t(bytes.size())));

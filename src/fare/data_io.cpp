@@ -1,7 +1,6 @@
 // data_io.cpp: loading a fare data file into the fare table, with the messages that explain a refusal.
 #include "fare/data_io.h"
 
-#include "common/cp932.h"
 #include "common/message.h"
 #include "fare/fare_file.h"
 
@@ -73,8 +72,7 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo)
     // Every cell of the route's rows is written, so only the rows after them need clearing.
     int row = 0;
     for (const FareRecordView& record : parsed.records)
-        table_.SetFareRow(++row, fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size()))),
-            record.TicketNo, record.values);
+        table_.SetFareRow(++row, record.Name, record.TicketNo, record.values);
     table_.ClearFareRows(row + 1);
     RowCount = std::int16_t(parsed.recordCount);
     StopIndex = std::int16_t(sectionNo - 1);

@@ -1,6 +1,8 @@
 // fare_table.cpp: the fare table's rows and the one cell writer through which they change.
 #include "fare/fare_table.h"
 
+#include "common/cp932.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -31,12 +33,12 @@ void FareTable::ClearFareRows(int firstRow)
         rows_[i] = FareRow();
 }
 
-bool FareTable::SetFareRow(int row, const QString& name, std::int16_t ticketNo, const char* littleEndianValues)
+bool FareTable::SetFareRow(int row, QByteArrayView cp932Name, std::int16_t ticketNo, const char* littleEndianValues)
 {
     if (row < 1 || row > kRows)
         return false;
     FareRow& r = rows_[size_t(row - 1)];
-    r.Name = name;
+    fromCp932(std::string_view(cp932Name.data(), size_t(cp932Name.size())), r.Name);
     r.TicketNo = ticketNo;
     std::array<std::int16_t, FareValues::kCount>& values = r.Values.values_;
     if constexpr (std::endian::native == std::endian::little) {

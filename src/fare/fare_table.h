@@ -54,9 +54,10 @@ public:
     // a column outside 1..152, or (columns 2..152) a value that is no 16-bit number.
     bool SetFareCell(int row, int column, int value);
     bool SetFareCell(int row, int column, const QString& value);
-    // Writes a whole row at once, as a route load does: the 150 data columns come as 300 bytes
-    // of little-endian 16-bit values, the form the fare data file holds. False for a row outside 1..301.
-    bool SetFareRow(int row, const QString& name, std::int16_t ticketNo, const char* littleEndianValues);
+    // Writes a whole row at once, as a route load does, in the form the fare data file holds it:
+    // the name as CP932 bytes, the 150 data columns as 300 bytes of little-endian 16-bit values.
+    // False for a row outside 1..301.
+    bool SetFareRow(int row, QByteArrayView cp932Name, std::int16_t ticketNo, const char* littleEndianValues);
 
 private:
     static bool validCell(int row, int column)

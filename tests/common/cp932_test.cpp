@@ -42,3 +42,14 @@ TEST(Cp932, BrokenBytesNeverFail)
     EXPECT_TRUE(mid.endsWith(QLatin1Char('Z')));
     EXPECT_TRUE(mid.startsWith(QString::fromUtf8("・")));
 }
+
+TEST(Cp932, DecodingIntoATextReplacesItWholly)
+{
+    QString text = QString::fromUtf8("県立中央病院前バスターミナル");
+    const QString copy = text; // shares the storage until written
+    fromCp932(std::string_view("\x89\x77\x91\x4F", 4), text);
+    EXPECT_EQ(text, QString::fromUtf8("駅前"));
+    EXPECT_EQ(copy, QString::fromUtf8("県立中央病院前バスターミナル"));
+    fromCp932(std::string_view("abc"), text);
+    EXPECT_EQ(text, QStringLiteral("abc"));
+}
