@@ -115,8 +115,10 @@ std::optional<QByteArray> encode(const QString& text, bool lossy)
 
 // Decoding by table: fare files decode hundreds of names per load, and iconv costs about
 // fifteen nanoseconds a byte. The table is filled once from iconv itself, so both agree.
-constexpr char16_t kInvalid = 0x30FB; // "・", what the Windows conversion puts for a bad byte
-constexpr char16_t kLead = 0xFFFF;    // marks a byte that starts a two-byte character
+constexpr char16_t kReplacement = 0x30FB; // "・", what the Windows conversion puts for a bad byte
+// Table marks, both noncharacters: "・" itself is a valid character (0x8145) and cannot mark.
+constexpr char16_t kInvalid = 0xFFFE;
+constexpr char16_t kLead = 0xFFFF; // a byte that starts a two-byte character
 
 struct DecodeTable {
     char16_t single[256];
@@ -194,13 +196,16 @@ void fromCp932(std::string_view bytes, QString& out)
     for (size_t i = 0; i < n; ++i) {
         const char16_t single = table.single[p[i]];
         if (single != kLead) {
-            *d++ = single;
+            *d++ = single == kInvalid ? kReplacement : single;
             continue;
         }
         const char16_t pair = i + 1 < n ? table.pair[(size_t(p[i]) << 8) | p[i + 1]] : kInvalid;
-        *d++ = pair;
-        if (pair != kInvalid)
-            ++i; // otherwise the trail byte, if any, is read again on its own
+        if (pair == kInvalid) {
+            *d++ = kReplacement; // the trail byte, if any, is read again on its own
+        } else {
+            *d++ = pair;
+            ++i;
+        }
     }
     out.truncate(qsizetype(d - start));
 }

@@ -17,6 +17,7 @@ TEST(Cp932, RoundTrips)
         {"駅前", QByteArray("\x89\x77\x91\x4F", 4)},
         {"①", QByteArray("\x87\x40", 2)},                       // NEC special row
         {"ｱ", QByteArray("\xB1", 1)},                           // half-width katakana
+        {"・A", QByteArray("\x81\x45" "A", 3)},                   // the character that stands for bad bytes
     };
     for (const auto& k : cases) {
         const QString text = QString::fromUtf8(k.utf8);
@@ -52,4 +53,17 @@ TEST(Cp932, DecodingIntoATextReplacesItWholly)
     EXPECT_EQ(copy, QString::fromUtf8("県立中央病院前バスターミナル"));
     fromCp932(std::string_view("abc"), text);
     EXPECT_EQ(text, QStringLiteral("abc"));
+}
+
+// Whatever bytes a file holds, the text read from them is written back as bytes that read as
+// the same text: what a settings file restores, it saves again unchanged.
+TEST(Cp932, EveryDecodedTextSurvivesItsOwnEncoding)
+{
+    for (int lead = 0; lead < 256; ++lead) {
+        for (int trail = -1; trail < 256; ++trail) {
+            const char bytes[2] = {char(lead), char(trail)};
+            const QString text = fromCp932(std::string_view(bytes, trail < 0 ? 1 : 2));
+            ASSERT_EQ(fromCp932(toCp932Lossy(text)), text) << lead << " " << trail;
+        }
+    }
 }
