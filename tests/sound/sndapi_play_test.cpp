@@ -232,7 +232,9 @@ TEST_F(SndApiTest, SynchronousPlayLastsTheSoundAndThePause)
         qint64 atLeast;
         qint64 below;
     };
-    for (const Case& c : {Case{0, 380, 1400}, Case{300, 680, 1700}, Case{-1, 380, 1400}}) {
+    // A sound counts as ended when its last samples are mixed, which runs a few device buffers
+    // ahead of the speaker and, on a busy machine, in bursts: allow 50 ms of that.
+    for (const Case& c : {Case{0, 350, 1400}, Case{300, 650, 1700}, Case{-1, 350, 1400}}) {
         SCOPED_TRACE(c.pause);
         int ticks = 0;
         QTimer repaint; // stands in for the windows, which keep painting during the wait
