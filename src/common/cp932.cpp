@@ -1,8 +1,9 @@
 // cp932.cpp: CP932 conversion through iconv, one converter per thread and direction.
 #include "common/cp932.h"
 
+#include "common/iconv_converter.h"
+
 #include <cerrno>
-#include <iconv.h>
 #include <string>
 
 namespace tarvelo {
@@ -10,64 +11,15 @@ namespace {
 
 // Opening a converter costs far more than converting one stop name, and fare files
 // convert hundreds of names in a row: keep one open per thread and direction.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (ok())
-            iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts in; on a byte sequence it cannot convert, calls onBad(out, in, left) which
-    // returns how many input bytes to skip (0 ends the conversion). Returns false when the
-    // converter is unavailable.
-    template <typename OnBad>
-    bool run(std::string_view in, std::string& out, OnBad onBad)
-    {
-        if (!ok())
-            return false;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        size_t left = in.size();
-        char buf[1024];
-        while (left > 0) {
-            char* dst = buf;
-            size_t room = sizeof buf;
-            size_t r = iconv(cd_, &src, &left, &dst, &room);
-            out.append(buf, size_t(dst - buf));
-            if (r != size_t(-1) || errno == E2BIG)
-                continue;
-            size_t skip = onBad(out, std::string_view(src, left));
-            if (skip == 0 || skip > left)
-                break;
-            src += skip;
-            left -= skip;
-        }
-        char* dst = buf;
-        size_t room = sizeof buf;
-        iconv(cd_, nullptr, nullptr, &dst, &room);
-        out.append(buf, size_t(dst - buf));
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& toCp932Converter()
+IconvConverter& toCp932Converter()
 {
-    thread_local Converter c("CP932", "UTF-8");
+    thread_local IconvConverter c("CP932", "UTF-8");
     return c;
 }
 
-Converter& fromCp932Converter()
+IconvConverter& fromCp932Converter()
 {
-    thread_local Converter c("UTF-8", "CP932");
+    thread_local IconvConverter c("UTF-8", "CP932");
     return c;
 }
 

@@ -5,11 +5,11 @@ extern "C" {
 #include <libkakasi.h>
 }
 
+#include "common/iconv_converter.h"
+
 #include <QList>
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -35,41 +35,18 @@ size_t utf8Length(unsigned char lead)
     return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
-// Converts in with iconv, handing each converted run to flush and each UTF-8 sequence that
-// the target cannot hold, unconverted, to keep.
-template <typename Flush, typename Keep>
-void convert(iconv_t cd, const std::string& in, Flush flush, Keep keep)
+// Used only under the kakasi lock, so one pair serves every thread.
+IconvConverter& toEuc()
 {
-    char* src = const_cast<char*>(in.data());
-    size_t left = in.size();
-    std::string out;
-    char buf[512];
-    while (left > 0) {
-        char* dst = buf;
-        size_t room = sizeof buf;
-        const size_t r = iconv(cd, &src, &left, &dst, &room);
-        out.append(buf, size_t(dst - buf));
-        if (r != size_t(-1) || errno == E2BIG)
-            continue;
-        const size_t skip = std::min(left, utf8Length(static_cast<unsigned char>(*src)));
-        flush(out);
-        out.clear();
-        keep(std::string(src, skip));
-        src += skip;
-        left -= skip;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    flush(out);
+    static IconvConverter c("EUC-JP-MS", "UTF-8");
+    return c;
 }
 
 std::string eucToUtf8(const std::string& euc)
 {
+    static IconvConverter fromEuc("UTF-8", "EUC-JP-MS");
     std::string utf8;
-    iconv_t cd = iconv_open("UTF-8", "EUC-JP-MS");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return utf8;
-    convert(cd, euc, [&](const std::string& part) { utf8 += part; }, [](const std::string&) {});
-    iconv_close(cd);
+    fromEuc.run(euc, utf8, [](std::string&, std::string_view) -> size_t { return 1; });
     return utf8;
 }
 
@@ -113,20 +90,22 @@ QChar spoken(QChar particle)
 // The reading of a text without particle handling; the caller holds the lock.
 QString readText(const QString& text)
 {
-    iconv_t cd = iconv_open("EUC-JP-MS", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return text;
     // Characters EUC-JP cannot hold pass through unread between the runs that kakasi reads,
     // except kanji: kakasi drops those it cannot read, and so are these.
     std::string result;
-    convert(cd, text.toStdString(),
-            [&](const std::string& euc) { result += eucToUtf8(readEuc(euc)); },
-            [&](const std::string& utf8) {
-                const QList<uint> code = QString::fromStdString(utf8).toUcs4();
-                if (code.isEmpty() || !isKanji(code.front()))
-                    result += utf8;
-            });
-    iconv_close(cd);
+    std::string euc;
+    const bool ran = toEuc().run(text.toStdString(), euc, [&](std::string& run, std::string_view rest) -> size_t {
+        result += eucToUtf8(readEuc(run));
+        run.clear();
+        const size_t skip = std::min(rest.size(), utf8Length(static_cast<unsigned char>(rest.front())));
+        const QList<uint> code = QString::fromUtf8(rest.data(), qsizetype(skip)).toUcs4();
+        if (code.isEmpty() || !isKanji(code.front()))
+            result.append(rest.substr(0, skip));
+        return skip;
+    });
+    if (!ran)
+        return text;
+    result += eucToUtf8(readEuc(euc));
     return QString::fromStdString(result);
 }
 
