@@ -19,6 +19,12 @@ inline QColor toQColor(Colour c)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// The pixel value of an opaque RGB32 image, for code that writes pixels directly.
+inline QRgb toQRgb(Colour c)
+{
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
 inline Colour fromQColor(const QColor& c)
 {
     return RGB(c.red(), c.green(), c.blue());

@@ -12,11 +12,6 @@
 
 namespace {
 
-QRgb toRgb(tarvelo::Colour c)
-{
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
 // Lays the characters of `text` from x at a fixed pitch, skipping those outside the cell.
 void drawText(QImage& target, const SegmentFace& face, const DigitRenderParams& p, int x, const QString& text, QRgb colour)
 {
@@ -50,8 +45,8 @@ const QImage& unlitRow(const SegmentFace& face, const DigitRenderParams& p, QSiz
     const Key key{size, face.index(), eights, pitch, p.DegitSize, p.DigitBold, p.BackColor, p.BaseForeColor};
     if (drawnFor != key) {
         row = QImage(size, QImage::Format_RGB32);
-        row.fill(toRgb(p.BackColor));
-        drawText(row, face, p, 0, QString(eights, u'8'), toRgb(p.BaseForeColor));
+        row.fill(tarvelo::toQRgb(p.BackColor));
+        drawText(row, face, p, 0, QString(eights, u'8'), tarvelo::toQRgb(p.BaseForeColor));
         drawnFor = key;
     }
     return row;
@@ -83,5 +78,5 @@ void RenderDigits(QImage& target, const DigitRenderParams& p)
 
     const QImage& unlit = unlitRow(face, p, target.size());
     std::memcpy(target.bits(), unlit.constBits(), std::size_t(unlit.sizeInBytes()));
-    drawText(target, face, p, target.width() - int(shown.size()) * pitch, shown, toRgb(p.DegitForeColor));
+    drawText(target, face, p, target.width() - int(shown.size()) * pitch, shown, tarvelo::toQRgb(p.DegitForeColor));
 }

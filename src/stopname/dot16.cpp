@@ -19,7 +19,7 @@ void DrawDot16(QImage& strip, QImage& scratch, int X, int Y, const QString& strT
     const ChimeiFace face = faceFor(style.fontMode, firstCharCode(bytes));
     drawUnitInCell(scratch, bytes, face, style.fontBold, form.dx, form.dy);
 
-    const QRgb dot = toQColor(style.foreColor).rgb();
+    const QRgb dot = toQRgb(style.foreColor);
     for (int i = 0; i < kCellSize; ++i) {
         for (int j = 0; j < kCellSize; ++j) {
             if ((scratch.pixel(i, j) & 0xFFFFFF) != 0)
