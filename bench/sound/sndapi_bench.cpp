@@ -4,6 +4,7 @@
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
 #include "sound/snd_midi.h"
+#include "sound/wave_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,21 +28,12 @@ constexpr int kAudible = 1000;
 // Half a second of a loud square wave, so the very first sample is audible.
 QString writeSquareWave(const QTemporaryDir& dir)
 {
-    constexpr quint32 rate = 44100;
-    QByteArray data;
-    for (quint32 i = 0; i < rate / 2; ++i)
-        data += (i / 50) % 2 ? QByteArray::fromHex("00A0") : QByteArray::fromHex("0060");
-    auto le = [](quint32 value, int bytes) {
-        QByteArray out;
-        for (int i = 0; i < bytes; ++i)
-            out.append(char((value >> (8 * i)) & 0xff));
-        return out;
-    };
+    constexpr int rate = 44100;
+    std::vector<int16_t> samples(rate / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i / 50) % 2 ? int16_t(-24576) : int16_t(24576);
     const QString path = dir.filePath(QStringLiteral("square.wav"));
-    QFile out(path);
-    if (out.open(QIODevice::WriteOnly))
-        out.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4)
-                  + le(rate * 2, 4) + le(2, 2) + le(16, 2) + "data" + le(data.size(), 4) + data);
+    tarvelo::WriteWave(path, samples, rate);
     return path;
 }
 

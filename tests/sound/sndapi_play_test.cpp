@@ -4,6 +4,7 @@
 #include "sound/snd_wait.h"
 
 #include "common/recording_sink.h"
+#include "sound/wave_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,27 +22,10 @@
 namespace tarvelo {
 namespace {
 
-// `bytes` bytes of `value`, low byte first.
-QByteArray le(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xff));
-    return out;
-}
-
 // A mono 16-bit wave file of a sine tone.
 void writeWave(const QString& path, int ms, int amplitude = 12000)
 {
-    constexpr int rate = 22050;
-    const int frames = rate * ms / 1000;
-    QByteArray data;
-    for (int i = 0; i < frames; ++i)
-        data += le(quint16(int16_t(amplitude * std::sin(2 * M_PI * 440 * i / rate))), 2);
-    const QByteArray format = le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + format + "data" + le(data.size(), 4) + data);
+    ASSERT_TRUE(WriteWave(path, SineTone(22050, ms, amplitude), 22050));
 }
 
 // A Standard MIDI File of one track: A4 held for a quarter of a second at 120 beats a minute.

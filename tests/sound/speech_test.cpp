@@ -13,6 +13,7 @@
 
 #include "common/cp932.h"
 #include "options/option_store.h"
+#include "sound/wave_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -139,19 +140,7 @@ TEST(SpeechDialog, ControlsGiveTheSettings)
 // A mono 16-bit wave file of a 440 Hz tone.
 void writeTone(const QString& path, int rate, int ms)
 {
-    auto le = [](quint32 v, int n) {
-        QByteArray b;
-        for (int i = 0; i < n; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-        return b;
-    };
-    QByteArray data;
-    for (int i = 0; i < rate * ms / 1000; ++i)
-        data += le(quint16(int16_t(8000 * std::sin(2 * M_PI * 440 * i / rate))), 2);
-    const QByteArray format = le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) + le(16, 2);
-    QFile wav(path);
-    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-    wav.write("RIFF" + le(36 + data.size(), 4) + "WAVEfmt " + le(16, 4) + format + "data" + le(data.size(), 4) + data);
+    ASSERT_TRUE(WriteWave(path, SineTone(rate, ms, 8000), rate));
 }
 
 // The mixer's output, heard through the tap: the loudest sample since the last look.
