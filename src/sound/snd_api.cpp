@@ -4,7 +4,7 @@
 #include "sound/mixer.h"
 #include "sound/snd_kind.h"
 #include "sound/snd_sound.h"
-#include "sound/snd_wait.h"
+#include "common/ui_wait.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -78,10 +78,10 @@ void SndPlay(const QString& path, const QString& channel, int16_t wait, int16_t 
     if (Mix_PlayChannel(index, slot.sound->chunk(), 0) < 0 || wait == 0)
         return;
     const unsigned generation = slot.generation;
-    SndWait(slot.sound->lengthMs() + kWaitMarginMs,
+    UiWait(slot.sound->lengthMs() + kWaitMarginMs,
             [index, generation] { return g_channels[size_t(index)].generation != generation || !Mix_Playing(index); });
     // A negative pause would have been an endless sleep; it pauses not at all.
-    SndWait(std::max<int>(pause, 0));
+    UiWait(std::max<int>(pause, 0));
 }
 
 void SndCloseAll()

@@ -8,8 +8,7 @@ add_library(tarvelo_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/snd_api.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_api.h
   ${CMAKE_CURRENT_LIST_DIR}/snd_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_kind.h
   ${CMAKE_CURRENT_LIST_DIR}/snd_midi.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_midi.h
-  ${CMAKE_CURRENT_LIST_DIR}/snd_sound.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_sound.h
-  ${CMAKE_CURRENT_LIST_DIR}/snd_wait.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_wait.h)
+  ${CMAKE_CURRENT_LIST_DIR}/snd_sound.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_sound.h)
 target_link_libraries(tarvelo_sound
   PUBLIC tarvelo_common Qt6::Core Qt6::Widgets PkgConfig::SDL2MIXER
   PRIVATE PkgConfig::FLUIDSYNTH)

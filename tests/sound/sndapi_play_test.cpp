@@ -1,9 +1,9 @@
 // sndapi_play_test.cpp: SndPlay and SndCloseAll on the real mixer, heard through the output tap.
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
-#include "sound/snd_wait.h"
 
 #include "common/recording_sink.h"
+#include "common/ui_wait.h"
 #include "sound/wave_fixture.h"
 
 #include <QElapsedTimer>
@@ -85,7 +85,7 @@ protected:
     {
         peak = 0;
         const int start = buffers;
-        SndWait(2000, [&] { return buffers - start >= 10; });
+        UiWait(2000, [&] { return buffers - start >= 10; });
         return peak;
     }
 

@@ -1,5 +1,5 @@
-// snd_wait.cpp: a local event loop that excludes user input, in place of sleeping the thread.
-#include "sound/snd_wait.h"
+// ui_wait.cpp: a local event loop that excludes user input, in place of sleeping the thread.
+#include "common/ui_wait.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -11,10 +11,28 @@ constexpr int kPollMs = 2;
 
 } // namespace
 
-void SndWait(int ms, const std::function<bool()>& done)
+UiWaitState& UiWaits()
+{
+    static UiWaitState state;
+    return state;
+}
+
+UiWaitScope::UiWaitScope()
+{
+    ++UiWaits().depth_;
+}
+
+UiWaitScope::~UiWaitScope()
+{
+    if (--UiWaits().depth_ == 0)
+        emit UiWaits().ended();
+}
+
+void UiWait(int ms, const std::function<bool()>& done)
 {
     if (ms <= 0 || (done && done()))
         return;
+    const UiWaitScope busy;
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
