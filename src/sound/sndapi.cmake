@@ -3,12 +3,13 @@
 pkg_check_modules(SDL2MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
-add_library(tarvelo_sound STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/mixer.cpp ${CMAKE_CURRENT_LIST_DIR}/mixer.h
-  ${CMAKE_CURRENT_LIST_DIR}/snd_api.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_api.h
-  ${CMAKE_CURRENT_LIST_DIR}/snd_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_kind.h
-  ${CMAKE_CURRENT_LIST_DIR}/snd_midi.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_midi.h
-  ${CMAKE_CURRENT_LIST_DIR}/snd_sound.cpp ${CMAKE_CURRENT_LIST_DIR}/snd_sound.h)
+set(player_sources
+  mixer mixer_feed
+  snd_api snd_kind snd_sound
+  snd_midi snd_midi_file)
+list(TRANSFORM player_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+list(TRANSFORM player_sources APPEND .cpp)
+add_library(tarvelo_sound STATIC ${player_sources})
 target_link_libraries(tarvelo_sound
   PUBLIC tarvelo_common Qt6::Core Qt6::Widgets PkgConfig::SDL2MIXER
   PRIVATE PkgConfig::FLUIDSYNTH)

@@ -1,6 +1,7 @@
 # sndapi.cmake: tests of the sound player and the shared mixer, on SDL's dummy audio driver.
 tarvelo_add_test(sndapi_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sndapi_kind_test.cpp ${CMAKE_CURRENT_LIST_DIR}/sndapi_play_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sndapi_midi_file_test.cpp
   LIBS tarvelo_sound)
 target_compile_definitions(sndapi_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 
@@ -9,3 +10,8 @@ tarvelo_add_test(sndapi_nodevice_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sndapi_nodevice_test.cpp
   LIBS tarvelo_sound)
 target_compile_definitions(sndapi_nodevice_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+
+tarvelo_add_fuzzer(fuzz_midi_file
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_midi_file.cpp
+  LIBS tarvelo_sound
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/fixtures/midi)
