@@ -1,14 +1,20 @@
-// sndapi_bench.cpp: time from an asynchronous SndPlay of a wave file to its first audible
-// samples leaving the mixer, heard through the output tap on a driver that runs in real time;
-// and the time a MIDI chime takes to render when it is played.
+// sndapi_bench.cpp: asynchronous SndPlay of five-minute wave, MP3 and MIDI files: the time it takes
+// to return, the time to the first audible sample leaving the mixer (heard through the output tap
+// on a driver that runs in real time), and the peak memory above the idle player with the
+// soundfont loaded. Beside them, as the reference, the same file decoded whole by SDL_mixer
+// before it plays, and a chunk already in memory started on a channel.
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
-#include "sound/snd_midi.h"
+#include "sound/snd_soundfont.h"
+#include "sound/midi_bytes.h"
 #include "sound/wave_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <SDL_mixer.h>
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +22,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace {
@@ -24,28 +33,88 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kAudible = 1000;
+constexpr int kRate = 44100;
+constexpr int kMinutes = 5;
 
-// Half a second of a loud square wave, so the very first sample is audible.
-QString writeSquareWave(const QTemporaryDir& dir)
+enum Kind { Wave, Mp3, Midi, Pause };
+const char* const kNames[] = {"long.wav", "long.mp3", "long.mid", "pause.mid"};
+
+QTemporaryDir* g_dir = nullptr;
+
+QString path(int kind)
 {
-    constexpr int rate = 44100;
-    std::vector<int16_t> samples(rate / 2);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i / 50) % 2 ? int16_t(-24576) : int16_t(24576);
-    const QString path = dir.filePath(QStringLiteral("square.wav"));
-    tarvelo::WriteWave(path, samples, rate);
-    return path;
+    return g_dir->filePath(QString::fromLatin1(kNames[kind]));
 }
 
-void BM_SndPlayToFirstSound(benchmark::State& state)
+// Five minutes at 120 beats a minute: a melody on the piano, a held chord on strings each bar
+// and a bass drum on every beat.
+QByteArray longSong()
 {
-    if (!tarvelo::MixerOpen()) {
-        state.SkipWithError("no audio device");
-        return;
+    const auto hex = [](int byte) { return QByteArray::number(byte, 16).rightJustified(2, '0'); };
+    QByteArray melody = "00C000";
+    QByteArray chords = "00C130";
+    QByteArray drums;
+    constexpr int scale[] = {60, 62, 64, 65, 67, 69, 71, 72};
+    constexpr int beats = kMinutes * 120;
+    for (int beat = 0; beat < beats; ++beat) {
+        const int key = scale[beat % 8];
+        melody += "0090" + hex(key) + "64" + "60" + "80" + hex(key) + "00";
+        drums += "0099" + hex(36) + "70" + "60" + "89" + hex(36) + "00";
+        if (beat % 4 == 0) {
+            const int root = scale[(beat / 4) % 8] - 12;
+            chords += "0091" + hex(root) + "50" + "00" + hex(root + 4) + "50" + "00" + hex(root + 7) + "50";
+            chords += "8300" "81" + hex(root) + "00" + "00" + hex(root + 4) + "00" + "00" + hex(root + 7) + "00";
+        }
     }
-    QTemporaryDir dir;
-    const QString path = writeSquareWave(dir);
-    std::atomic<bool> armed{false};
+    const QByteArray end = "00FF2F00";
+    return tarvelo::MidiFile(96, {(melody + end).constData(), (chords + end).constData(), (drums + end).constData()});
+}
+
+// A note, then a delta time of 2^28 - 1 ticks: a fortnight of silence the song claims.
+QByteArray pauseSong()
+{
+    return tarvelo::MidiFile(0xC0, {"00C000" "00903964" "60803900" "FFFFFF7F903E64" "00FF2F00"});
+}
+
+bool writeFiles()
+{
+    std::vector<int16_t> tone = tarvelo::SineTone(kRate, kMinutes * 60 * 1000, 12000);
+    tone.front() = 12000; // audible from the first sample, like the MIDI song's first note
+    if (!tarvelo::WriteWave(path(Wave), tone, kRate))
+        return false;
+    const auto write = [](int kind, const QByteArray& bytes) {
+        QFile out(path(kind));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    if (!write(Midi, longSong()) || !write(Pause, pauseSong()))
+        return false;
+    return QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
+                                                      QStringLiteral("128"), path(Wave), path(Mp3)})
+        == 0;
+}
+
+// Resident memory now and at its peak since the last reset, in bytes.
+int64_t statusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(std::string(field).size())) * 1024;
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Starts the sound with `start`, then waits for its first audible sample at the tap; the time
+// from the start to that sample, or a negative time when none came within a second.
+double timeToFirstSound(const std::function<void()>& start)
+{
+    std::atomic<bool> armed{true};
     std::atomic<Clock::rep> heardAt{0};
     const int tap = tarvelo::MixerAddTap([&](const int16_t* samples, int count) {
         if (!armed)
@@ -58,57 +127,149 @@ void BM_SndPlayToFirstSound(benchmark::State& state)
             }
         }
     });
-    // A random wait between plays, so that presses fall anywhere in the device's period
-    // instead of locking onto one phase of it.
-    std::mt19937 random(1);
-    std::uniform_int_distribution<int> settle(20000, 40000);
+    const Clock::time_point begun = Clock::now();
+    start();
+    while (armed && Clock::now() - begun < std::chrono::seconds(1))
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    const bool heard = !armed;
+    armed = false;
+    tarvelo::MixerRemoveTap(tap);
+    if (!heard)
+        return -1;
+    return std::chrono::duration<double>(Clock::time_point(Clock::duration(heardAt.load())) - begun).count();
+}
+
+// A random wait between plays, so that presses fall anywhere in the device's period instead
+// of locking onto one phase of it; the last sound's silence reaches the tap meanwhile.
+void settle()
+{
+    static std::mt19937 random(1);
+    std::uniform_int_distribution<int> us(20000, 40000);
+    std::this_thread::sleep_for(std::chrono::microseconds(us(random)));
+}
+
+void play(int kind)
+{
+    tarvelo::SndPlay(path(kind), QStringLiteral("S1"), 0, 0);
+}
+
+void BM_SndPlayReturn(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    for (auto _ : state) {
+        tarvelo::SndCloseAll();
+        settle();
+        const Clock::time_point start = Clock::now();
+        play(kind);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    tarvelo::SndCloseAll();
+    state.SetLabel(kNames[kind]);
+}
+
+// The reference: the whole file decoded by SDL_mixer, then played.
+void BM_DecodeWholeReturn(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path(kind)).constData());
+        Mix_PlayChannel(0, chunk, 0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        Mix_FreeChunk(chunk);
+    }
+    state.SetLabel(kNames[kind]);
+}
+
+void firstSound(benchmark::State& state, const std::function<void()>& start)
+{
     double worst = 0;
     for (auto _ : state) {
         tarvelo::SndCloseAll();
-        std::this_thread::sleep_for(std::chrono::microseconds(settle(random))); // silence reaches the tap
-        heardAt = 0;
-        armed = true;
-        const Clock::time_point start = Clock::now();
-        tarvelo::SndPlay(path, QStringLiteral("S1"), 0, 0);
-        while (armed && Clock::now() - start < std::chrono::seconds(1))
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        if (armed) {
-            armed = false;
+        Mix_HaltChannel(0);
+        settle();
+        const double latency = timeToFirstSound(start);
+        if (latency < 0) {
             state.SkipWithError("the sound never reached the mixer output");
             break;
         }
-        const double latency = std::chrono::duration<double>(Clock::time_point(Clock::duration(heardAt.load())) - start).count();
         worst = std::max(worst, latency);
         state.SetIterationTime(latency);
     }
-    state.counters["worst_ms"] = worst * 1000;
-    tarvelo::MixerRemoveTap(tap);
     tarvelo::SndCloseAll();
-}
-BENCHMARK(BM_SndPlayToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-
-// A two-note chime of two seconds: A4 then E5, one second each, at 120 beats a minute.
-QByteArray chime()
-{
-    const QByteArray track = QByteArray::fromHex("00C00B" // vibraphone
-                                                 "00903964" "8140803900"
-                                                 "00904064" "8140804000"
-                                                 "00FF2F00");
-    return QByteArray::fromHex("4D54686400000006000000010060") + "MTrk"
-        + QByteArray::fromHex(QByteArray::number(track.size(), 16).rightJustified(8, '0')) + track;
+    state.counters["worst_ms"] = worst * 1000;
 }
 
-void BM_MidiRender(benchmark::State& state)
+void BM_SndPlayToFirstSound(benchmark::State& state)
 {
-    const QByteArray song = chime();
-    if (!tarvelo::SndRenderMidi(song, 44100)) { // loads the soundfont, once for the run
-        state.SkipWithError("no soundfont");
-        return;
+    const int kind = int(state.range(0));
+    firstSound(state, [kind] { play(kind); });
+    state.SetLabel(kNames[kind]);
+}
+
+// The reference: a chunk already in memory, so only the mixer and the device are measured.
+void BM_ChunkToFirstSound(benchmark::State& state)
+{
+    std::vector<int16_t> square(kRate); // a second of a loud square wave, stereo
+    for (size_t i = 0; i < square.size(); ++i)
+        square[i] = (i / 100) % 2 ? int16_t(-24576) : int16_t(24576);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(square.data()), Uint32(square.size() * 2));
+    firstSound(state, [chunk] { Mix_PlayChannel(0, chunk, 0); });
+    Mix_HaltChannel(0);
+    Mix_FreeChunk(chunk);
+}
+
+// Peak resident memory while the sound plays for three seconds, above the idle player.
+void peakMemory(benchmark::State& state, const std::function<void()>& start, const std::function<void()>& stop)
+{
+    int64_t worst = 0;
+    for (auto _ : state) {
+        stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int64_t idle = statusBytes("VmRSS:");
+        resetPeak();
+        start();
+        for (int i = 0; i < 30; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QCoreApplication::processEvents();
+        }
+        worst = std::max(worst, statusBytes("VmHWM:") - idle);
+        stop();
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tarvelo::SndRenderMidi(song, 44100));
+    state.counters["peak_MB"] = double(worst) / (1 << 20);
 }
-BENCHMARK(BM_MidiRender)->Unit(benchmark::kMillisecond);
+
+void BM_SndPlayPeakMemory(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    peakMemory(state, [kind] { play(kind); }, [] { tarvelo::SndCloseAll(); });
+    state.SetLabel(kNames[kind]);
+}
+
+void BM_DecodeWholePeakMemory(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    Mix_Chunk* chunk = nullptr;
+    peakMemory(
+        state,
+        [&] {
+            chunk = Mix_LoadWAV(QFile::encodeName(path(kind)).constData());
+            Mix_PlayChannel(0, chunk, 0);
+        },
+        [&] {
+            Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        });
+    state.SetLabel(kNames[kind]);
+}
+
+// Memory first, while no channel has made its synthesizer: the first MIDI play pays for it.
+BENCHMARK(BM_SndPlayPeakMemory)->DenseRange(Wave, Pause)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeWholePeakMemory)->DenseRange(Wave, Mp3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SndPlayReturn)->DenseRange(Wave, Pause)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_DecodeWholeReturn)->DenseRange(Wave, Mp3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SndPlayToFirstSound)->DenseRange(Wave, Midi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ChunkToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 
@@ -119,6 +280,16 @@ int main(int argc, char** argv)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    g_dir = &dir;
+    if (!tarvelo::MixerOpen() || !writeFiles()) {
+        fprintf(stderr, "sndapi_bench: no audio device, or the sound files (lame makes the MP3) could not be made\n");
+        return 1;
+    }
+    // The idle player, soundfont loaded, is where the memory figures start.
+    tarvelo::SndLoadSoundFont();
+    while (tarvelo::SndSoundFontState() == tarvelo::SndFontState::Loading)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 #include "sound/mixer.h"
 #include "sound/snd_kind.h"
 #include "sound/snd_sound.h"
+#include "sound/snd_soundfont.h"
 #include "common/ui_wait.h"
 
 #include <QCoreApplication>
@@ -13,13 +14,14 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 namespace tarvelo {
 namespace {
 
-// A synchronous play gives up this long after the sound should have ended, so a stalled
-// audio device cannot hold the program forever.
+// A synchronous play gives up once the mixer has taken nothing from its sound for this long,
+// so a stalled audio device cannot hold the program forever.
 constexpr int kWaitMarginMs = 1000;
 
 struct SndChannel {
@@ -50,8 +52,6 @@ int channelIndex(const QString& channel)
 void close(int index)
 {
     SndChannel& channel = g_channels[size_t(index)];
-    if (channel.sound)
-        Mix_HaltChannel(index);
     channel.sound.reset();
     ++channel.generation;
 }
@@ -70,16 +70,21 @@ void SndPlay(const QString& path, const QString& channel, int16_t wait, int16_t 
     const SndKind kind = SndKindOf(path);
     if (kind == SndKind::None || !MixerOpen())
         return;
-    std::unique_ptr<SndSound> sound = SndOpen(path, kind);
+    std::unique_ptr<SndSound> sound = SndOpen(path, kind, index);
     if (!sound)
         return;
     SndChannel& slot = g_channels[size_t(index)];
     slot.sound = std::move(sound);
-    if (Mix_PlayChannel(index, slot.sound->chunk(), 0) < 0 || wait == 0)
+    if (!slot.sound->play() || wait == 0)
         return;
+    // The sound streams on while the wait runs; it ends with the sound, or with its channel
+    // being closed or given another sound by whatever ran meanwhile.
     const unsigned generation = slot.generation;
-    UiWait(slot.sound->lengthMs() + kWaitMarginMs,
-            [index, generation] { return g_channels[size_t(index)].generation != generation || !Mix_Playing(index); });
+    const SndSound* playing = slot.sound.get();
+    UiWait(std::numeric_limits<int>::max(), [index, generation, playing] {
+        return g_channels[size_t(index)].generation != generation || !Mix_Playing(index)
+            || playing->stalled(kWaitMarginMs);
+    });
     // A negative pause would have been an endless sleep; it pauses not at all.
     UiWait(std::max<int>(pause, 0));
 }
@@ -94,6 +99,19 @@ bool SndIsOpen(const QString& channel)
 {
     const int index = channelIndex(channel);
     return index >= 0 && g_channels[size_t(index)].sound != nullptr;
+}
+
+SndProgress SndChannelProgress(const QString& channel)
+{
+    const int index = channelIndex(channel);
+    const SndSound* sound = index >= 0 ? g_channels[size_t(index)].sound.get() : nullptr;
+    return sound ? sound->progress() : SndProgress{};
+}
+
+void SndPrepare(const QString& path)
+{
+    if (SndKindOf(path) == SndKind::Midi && QFileInfo(path).isFile())
+        SndLoadSoundFont();
 }
 
 } // namespace tarvelo

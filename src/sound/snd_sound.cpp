@@ -1,88 +1,106 @@
-// snd_sound.cpp: decodes wave and MP3 files with SDL_mixer and renders MIDI files to a chunk.
+// snd_sound.cpp: opens a sound file as the stream of its kind and feeds it to its mixer channel.
 #include "sound/snd_sound.h"
 
 #include "sound/mixer.h"
-#include "sound/snd_midi.h"
+#include "sound/mixer_feed.h"
+#include "sound/snd_decoder.h"
+#include "sound/snd_file_stream.h"
+#include "sound/snd_midi_stream.h"
+#include "sound/snd_soundfont.h"
 
 #include <QFile>
 
-#include <SDL_mixer.h>
+#include <chrono>
 
 namespace tarvelo {
 namespace {
 
-// A wave file is a RIFF file of form WAVE; SDL_mixer would otherwise guess at other formats.
-bool isWaveFile(const QString& path)
+// A song that claims to last longer than this is cut, so a broken tempo or delta time cannot
+// hold a channel, or a synchronous play, for hours.
+constexpr int64_t kMaxSongUs = int64_t(600) * 1000000;
+// MIDI files are read whole; real ones are a few kilobytes.
+constexpr qint64 kMaxMidiBytes = 16 << 20;
+
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QByteArray head(const QString& path, qint64 bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8) == "WAVE";
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
-std::unique_ptr<SndSound> decodeFile(const QString& path)
+bool isRiffWave(const QByteArray& start)
 {
-    SDL_RWops* file = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb");
-    if (!file)
+    return start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WAVE";
+}
+
+std::unique_ptr<SndSource> openMidi(const QString& path, int channel)
+{
+    if (MixerChannels() != 2 || SndSoundFontState() == SndFontState::Missing)
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
-    if (!chunk || chunk->alen == 0) {
-        Mix_FreeChunk(chunk);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMidiBytes)
         return nullptr;
+    std::optional<MidiSong> song = ReadMidiSong(file.readAll(), kMaxSongUs);
+    if (!song)
+        return nullptr;
+    SndLoadSoundFont();
+    return std::make_unique<SndMidiStream>(std::move(*song), channel, MixerRate());
+}
+
+std::unique_ptr<SndSource> openSource(const QString& path, SndKind kind, int channel)
+{
+    switch (kind) {
+    case SndKind::Wave:
+        return SndFileStream::open(SndOpenWave(path), MixerRate(), MixerChannels());
+    case SndKind::Mp3:
+        // A wave file under an MP3 name plays as the wave it is; the MPEG decoder would
+        // search all of it for audio frames first.
+        return SndFileStream::open(isRiffWave(head(path, 12)) ? SndOpenWave(path) : SndOpenMp3(path), MixerRate(),
+                                   MixerChannels());
+    case SndKind::Midi:
+        return openMidi(path, channel);
+    case SndKind::None:
+        break;
     }
-    return std::make_unique<SndSound>(chunk);
-}
-
-std::unique_ptr<SndSound> renderMidi(const QString& path)
-{
-    if (MixerChannels() != 2)
-        return nullptr;
-    auto pcm = SndMidiPcm(path, MixerRate());
-    if (!pcm)
-        return nullptr;
-    // The mixer only reads a chunk's samples, so the rendered song can be shared between plays.
-    auto* samples = reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm->data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, Uint32(pcm->size() * sizeof(int16_t)));
-    if (!chunk)
-        return nullptr;
-    return std::make_unique<SndSound>(chunk, std::move(pcm));
+    return nullptr;
 }
 
 } // namespace
 
-SndSound::SndSound(Mix_Chunk* chunk, std::shared_ptr<const std::vector<int16_t>> pcm)
-    : m_chunk(chunk), m_pcm(std::move(pcm))
+SndSound::SndSound(std::unique_ptr<SndSource> source, int channel) : source_(std::move(source)), channel_(channel)
 {
 }
 
 SndSound::~SndSound()
 {
-    // Freeing the chunk halts any channel still playing it, before its samples go.
-    Mix_FreeChunk(m_chunk);
+    MixerHalt(channel_);
 }
 
-int SndSound::lengthMs() const
+bool SndSound::play()
 {
-    const int bytesPerSecond = MixerRate() * MixerChannels() * int(sizeof(int16_t));
-    return bytesPerSecond > 0 ? int(qint64(m_chunk->alen) * 1000 / bytesPerSecond) : 0;
+    lastPull_ = nowMs();
+    return MixerFeed(channel_, [this](int16_t* out, int frames) {
+        lastPull_ = nowMs();
+        return source_->pull(out, frames);
+    });
 }
 
-std::unique_ptr<SndSound> SndOpen(const QString& path, SndKind kind)
+bool SndSound::stalled(int ms) const
+{
+    return nowMs() - lastPull_.load() >= ms;
+}
+
+std::unique_ptr<SndSound> SndOpen(const QString& path, SndKind kind, int channel)
 {
     if (MixerRate() == 0)
         return nullptr;
-    switch (kind) {
-    case SndKind::Wave:
-        return isWaveFile(path) ? decodeFile(path) : nullptr;
-    case SndKind::Mp3:
-        return decodeFile(path);
-    case SndKind::Midi:
-        return renderMidi(path);
-    case SndKind::None:
-        break;
-    }
-    return nullptr;
+    std::unique_ptr<SndSource> source = openSource(path, kind, channel);
+    return source ? std::make_unique<SndSound>(std::move(source), channel) : nullptr;
 }
 
 } // namespace tarvelo

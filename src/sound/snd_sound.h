@@ -1,36 +1,40 @@
-// snd_sound.h: a sound file opened for a channel, decoded into a mixer chunk ready to play.
+// snd_sound.h: a sound file opened for a channel and streamed into the mixer while it plays.
 #pragma once
 
 #include "sound/snd_kind.h"
+#include "sound/snd_source.h"
 
 #include <QString>
 
-#include <cstdint>
+#include <atomic>
 #include <memory>
-#include <vector>
-
-struct Mix_Chunk;
 
 namespace tarvelo {
 
 class SndSound {
 public:
-    explicit SndSound(Mix_Chunk* chunk, std::shared_ptr<const std::vector<int16_t>> pcm = nullptr);
+    SndSound(std::unique_ptr<SndSource> source, int channel);
+    // Halts the channel first, so the mixer never pulls from a sound that is going.
     ~SndSound();
     SndSound(const SndSound&) = delete;
     SndSound& operator=(const SndSound&) = delete;
 
-    Mix_Chunk* chunk() const { return m_chunk; }
-    // How long the sound plays, in milliseconds, at the mixer's format.
-    int lengthMs() const;
+    // Starts the sound on its mixer channel; false when the mixer refuses it.
+    bool play();
+    SndProgress progress() const { return source_->progress(); }
+    // Whether the mixer has taken nothing from the sound for `ms` milliseconds since it
+    // started: the device has stalled.
+    bool stalled(int ms) const;
 
 private:
-    Mix_Chunk* m_chunk;
-    std::shared_ptr<const std::vector<int16_t>> m_pcm; // a rendered sound's samples; the chunk only points at them
+    std::unique_ptr<SndSource> source_;
+    const int channel_;
+    std::atomic<int64_t> lastPull_{0}; // steady-clock milliseconds
 };
 
-// Decodes the file as the given kind for the open mixer; nullptr when it cannot be played
-// (unreadable, corrupt, not what its ending says, no decoder or soundfont, no mixer).
-std::unique_ptr<SndSound> SndOpen(const QString& path, SndKind kind);
+// Opens the file as the given kind for mixer channel `channel` of the open mixer, reading no
+// more of it than the start; nullptr when it cannot be played (unreadable, corrupt, not what
+// its ending says, no soundfont, no mixer). A MIDI song may still be waiting for its soundfont.
+std::unique_ptr<SndSound> SndOpen(const QString& path, SndKind kind, int channel);
 
 } // namespace tarvelo

@@ -2,104 +2,30 @@
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
 
-#include "common/recording_sink.h"
 #include "common/ui_wait.h"
+#include "sound/midi_bytes.h"
+#include "sound/sndapi_fixture.h"
 #include "sound/wave_fixture.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cmath>
-#include <cstdlib>
-
 namespace tarvelo {
 namespace {
 
-// A mono 16-bit wave file of a sine tone.
-void writeWave(const QString& path, int ms, int amplitude = 12000)
-{
-    ASSERT_TRUE(WriteWave(path, SineTone(22050, ms, amplitude), 22050));
-}
-
-// A Standard MIDI File of one track: A4 held for a quarter of a second at 120 beats a minute.
-QByteArray midiSong()
-{
-    const QByteArray track = QByteArray::fromHex("00C000"    // piano
-                                                 "00903964"  // note on, A4, loud
-                                                 "60803900"  // 96 ticks later, note off
-                                                 "00FF2F00"); // end of track
-    return QByteArray::fromHex("4D546864000000060000000100C0") + "MTrk"
-        + QByteArray::fromHex(QByteArray::number(track.size(), 16).rightJustified(8, '0')) + track;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
-
-const QString kMp3Fixture = QStringLiteral(SNDAPI_FIXTURES "/tone.mp3");
-
-class SndApiTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        // Never the real sound card: SDL's dummy driver mixes in real time and plays nowhere.
-        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-            qputenv("SDL_AUDIODRIVER", "dummy");
-        ASSERT_TRUE(MixerOpen()) << "the dummy audio driver should always open";
-        ASSERT_TRUE(dir.isValid());
-        tap = MixerAddTap([this](const int16_t* samples, int count) {
-            int loudest = 0;
-            for (int i = 0; i < count; ++i)
-                loudest = std::max(loudest, std::abs(int(samples[i])));
-            peak = std::max(peak.load(), loudest);
-            ++buffers;
-        });
-    }
-
-    void TearDown() override
-    {
-        SndCloseAll();
-        MixerRemoveTap(tap);
-    }
-
-    QString file(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-
-    // Waits while the mixer mixes about a tenth of a second, then returns the loudest sample heard.
-    int listen()
-    {
-        peak = 0;
-        const int start = buffers;
-        UiWait(2000, [&] { return buffers - start >= 10; });
-        return peak;
-    }
-
-    QTemporaryDir dir;
-    RecordingSink messages;
-    int tap = 0;
-    std::atomic<int> peak{0};
-    std::atomic<int> buffers{0};
-};
+using SndApiTest = SndApiFixture;
 
 TEST_F(SndApiTest, EveryKindPlaysAudibleOnItsChannel)
 {
+    loadSoundFont();
     writeWave(file("tone.wav"), 1000);
-    writeBytes(file("tone.mid"), midiSong());
+    writeBytes(file("tone.mid"), MidiNote());
+    writeBytes(file("wrapped.mid"), RmidFile(MidiNote()));
+    writeBytes(file("tagged.mid"), RmidFile(MidiNote(), "LIST" + LittleEndian32(5) + "INFOx" + '\0'));
     const struct {
         QString path;
         const char* channel;
@@ -108,6 +34,8 @@ TEST_F(SndApiTest, EveryKindPlaysAudibleOnItsChannel)
         {file("tone.wav"), "S1", 0},
         {kMp3Fixture, "S2", 1},
         {file("tone.mid"), "S3", 2},
+        {file("wrapped.mid"), "S4", 3}, // RMID, as Windows keeps MIDI files
+        {file("tagged.mid"), "S1", 0},
     };
     for (const auto& sound : cases) {
         SCOPED_TRACE(sound.path.toStdString());
@@ -125,14 +53,30 @@ TEST_F(SndApiTest, EveryKindPlaysAudibleOnItsChannel)
 
 TEST_F(SndApiTest, NewSoundOnChannelCutsTheOld)
 {
+    loadSoundFont();
     writeWave(file("loud.wav"), 3000, 16000);
     writeWave(file("soft.wav"), 3000, 3000);
-    SndPlay(file("loud.wav"), QStringLiteral("S1"), 0, 0);
-    EXPECT_GT(listen(), 12000);
-    SndPlay(file("soft.wav"), QStringLiteral("S1"), 0, 0);
-    const int heard = listen();
-    EXPECT_GT(heard, 1500);
-    EXPECT_LT(heard, 6000) << "the loud sound still plays";
+    writeWave(file("silent.wav"), 3000, 0);
+    writeBytes(file("song.mid"), MidiNote());
+    const struct {
+        const char* first;
+        int firstAtLeast;
+        const char* second;
+        int secondAtLeast;
+        int secondBelow;
+    } cases[] = {
+        {"loud.wav", 12000, "soft.wav", 1500, 6000},
+        {"song.mid", 1000, "silent.wav", 0, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        SndPlay(file(c.first), QStringLiteral("S1"), 0, 0);
+        EXPECT_GT(listen(), c.firstAtLeast);
+        SndPlay(file(c.second), QStringLiteral("S1"), 0, 0);
+        const int heard = listen();
+        EXPECT_GE(heard, c.secondAtLeast);
+        EXPECT_LT(heard, c.secondBelow) << "the first sound still plays";
+    }
 }
 
 TEST_F(SndApiTest, ChannelsPlayIndependently)
@@ -169,7 +113,7 @@ TEST_F(SndApiTest, UnplayableFileClosesTheChannelSilently)
     const QByteArray wave = readBytes(file("probe.wav"));
     ASSERT_FALSE(wave.isEmpty());
     writeBytes(file("x.wav "), wave);                  // trailing blank: not a wave ending
-    writeBytes(file("x.midi"), midiSong());            // four-letter ending
+    writeBytes(file("x.midi"), MidiNote());            // four-letter ending
     writeBytes(file("x.ogg"), wave);
     writeBytes(file("mp3as.wav"), readBytes(kMp3Fixture)); // a wave ending on another format
     writeBytes(file("empty.wav"), {});
@@ -196,13 +140,14 @@ TEST_F(SndApiTest, UnplayableFileClosesTheChannelSilently)
 
 TEST_F(SndApiTest, EditedMidiFileIsPlayedAsItIsNow)
 {
-    writeBytes(file("chime.mid"), midiSong());
+    loadSoundFont();
+    writeBytes(file("chime.mid"), MidiNote());
     SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_GT(listen(), 1000);
     writeBytes(file("chime.mid"), "not a song any more");
     SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_FALSE(SndIsOpen(QStringLiteral("S2"))) << "the earlier rendering was played";
-    writeBytes(file("chime.mid"), midiSong());
+    writeBytes(file("chime.mid"), MidiNote());
     SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_TRUE(SndIsOpen(QStringLiteral("S2")));
     EXPECT_GT(listen(), 1000);
@@ -234,6 +179,71 @@ TEST_F(SndApiTest, SynchronousPlayLastsTheSoundAndThePause)
         EXPECT_TRUE(SndIsOpen(QStringLiteral("S2"))) << "a finished sound stays open";
         EXPECT_GT(ticks, 5);
     }
+}
+
+TEST_F(SndApiTest, SynchronousPlayOfEachKindEndsWithItsSound)
+{
+    loadSoundFont();
+    writeWave(file("tone.wav"), 400);
+    writeBytes(file("note.mid"), MidiNote());
+    const struct {
+        QString path;
+        qint64 atLeast;
+        qint64 below;
+    } cases[] = {
+        {file("tone.wav"), 350, 1400},
+        {kMp3Fixture, 300, 1400},               // 0.37 s
+        {file("note.mid"), 250, 250 + 3000 + 1000}, // the note, then its fade
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        SndPlay(c.path, QStringLiteral("S3"), -1, 0);
+        const qint64 took = clock.elapsed();
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LT(took, c.below);
+        EXPECT_FALSE(Mix_Playing(2));
+        EXPECT_TRUE(SndIsOpen(QStringLiteral("S3")));
+    }
+}
+
+// The mixer is fed as it plays: SndPlay decodes only the start, and then the decoder keeps
+// no more than about a second ahead, however long the file.
+TEST_F(SndApiTest, LongFileIsDecodedOnlyAheadOfTheMixer)
+{
+    ASSERT_TRUE(WriteWave(file("long.wav"), SineTone(22050, 300 * 1000, 8000), 22050));
+    const QByteArray mp3 = readBytes(kMp3Fixture);
+    ASSERT_FALSE(mp3.isEmpty());
+    writeBytes(file("long.mp3"), mp3.repeated(160)); // its frames, one after another: a minute
+    const int64_t second = MixerRate();
+    for (const char* name : {"long.wav", "long.mp3"}) {
+        SCOPED_TRACE(name);
+        SndPlay(file(name), QStringLiteral("S4"), 0, 0);
+        const SndProgress start = SndChannelProgress(QStringLiteral("S4"));
+        EXPECT_GT(start.ready, 0) << "the start is ready when play begins";
+        EXPECT_LE(start.ready, 2 * second);
+        EXPECT_GT(listen(), 1000);
+        const SndProgress later = SndChannelProgress(QStringLiteral("S4"));
+        EXPECT_GT(later.played, 0);
+        EXPECT_LE(later.ready - later.played, 2 * second);
+        EXPECT_TRUE(Mix_Playing(3));
+    }
+}
+
+// A delta time of 2^28 - 1 ticks after the first note: the song pauses for ten minutes (where
+// it is cut), and that pause is never synthesized ahead.
+TEST_F(SndApiTest, HugeDeltaTimeIsNotSynthesizedAhead)
+{
+    loadSoundFont();
+    writeBytes(file("pause.mid"), MidiFile(0xC0, {"00C000" "00903964" "60803900" "FFFFFF7F903E64" "00FF2F00"}));
+    SndPlay(file("pause.mid"), QStringLiteral("S2"), 0, 0);
+    EXPECT_LE(SndChannelProgress(QStringLiteral("S2")).ready, MixerRate() / 10);
+    EXPECT_GT(listen(), 1000) << "the first note";
+    const SndProgress later = SndChannelProgress(QStringLiteral("S2"));
+    EXPECT_EQ(later.ready, later.played);
+    EXPECT_LT(later.played, 2 * MixerRate());
+    EXPECT_TRUE(Mix_Playing(1)) << "the song goes on after its pause";
 }
 
 TEST_F(SndApiTest, AsynchronousPlayReturnsAtOnce)

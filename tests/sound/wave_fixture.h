@@ -1,9 +1,10 @@
-// wave_fixture.h: small mono 16-bit wave files made on the spot, for the sound tests and benches.
+// wave_fixture.h: mono 16-bit wave files made on the spot, for the sound tests and benches.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdint>
@@ -29,9 +30,10 @@ inline QByteArray WaveBytes(const std::vector<int16_t>& samples, int rate)
             out.append(char((value >> (8 * i)) & 0xff));
         return out;
     };
-    QByteArray data;
-    for (int16_t s : samples)
-        data += le(quint16(s), 2);
+    // Written in place: the benchmark's files last minutes.
+    QByteArray data(qsizetype(samples.size() * 2), Qt::Uninitialized);
+    for (size_t i = 0; i < samples.size(); ++i)
+        qToLittleEndian(samples[i], data.data() + 2 * i);
     const QByteArray format = le(1, 2) + le(1, 2) + le(quint32(rate), 4) + le(quint32(rate) * 2, 4) + le(2, 2) + le(16, 2);
     return "RIFF" + le(quint32(36 + data.size()), 4) + "WAVEfmt " + le(16, 4) + format + "data"
         + le(quint32(data.size()), 4) + data;
