@@ -11,6 +11,12 @@ tarvelo_add_test(sndapi_nodevice_tests
   LIBS tarvelo_sound)
 target_compile_definitions(sndapi_nodevice_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 
+# The soundfont's loading; every case wants a run in which nothing has loaded it yet.
+tarvelo_add_test(sndapi_soundfont_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/sndapi_soundfont_test.cpp
+  LIBS tarvelo_sound)
+target_compile_definitions(sndapi_soundfont_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+
 tarvelo_add_fuzzer(fuzz_midi_file
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_midi_file.cpp
   LIBS tarvelo_sound
