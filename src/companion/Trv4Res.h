@@ -48,7 +48,8 @@ TRV4RES_API QByteArray Trv3FileDlg(QWidget* owner, int32_t flags, const char* fi
                                    const char* initialPath, const char* title);
 
 // Picks one existing folder.
-// Both pickers refuse, with a message, a path that CP932 cannot write, and ask again.
+// Both pickers refuse, with a message, a path that CP932 cannot write or that would read back
+// as another path, and ask again.
 TRV4RES_API QByteArray Trv3FolderDlg(QWidget* owner, const char* title);
 
 // Picks a colour, starting from *colour; CustColors points at 17 values, of which the picker

@@ -132,4 +132,36 @@ TEST_F(PickerTest, NameOutsideCp932IsRefusedAndAskedAgain)
     EXPECT_EQ(boxes.messages[0].icon, tarvelo::MessageIcon::Warning);
 }
 
+// Characters that CP932 writes but reads back as a look-alike would name another file: the
+// file and folder pickers refuse them as they refuse unwritable ones.
+TEST_F(PickerTest, NameThatReadsBackDifferentlyIsRefusedAndAskedAgain)
+{
+    const QString lookAlikes[] = {QStringLiteral("夜\u301C朝"), QStringLiteral("\u00A5100"), QStringLiteral("上\u2014下")};
+    for (const QString& name : lookAlikes) {
+        const std::optional<QByteArray> bytes = tarvelo::toCp932(name);
+        ASSERT_TRUE(bytes.has_value()) << name.toStdString();
+        ASSERT_NE(tarvelo::fromCp932(*bytes), name) << name.toStdString(); // the fault this guards against
+
+        const QString unfit = touch(name + QStringLiteral(".wav"));
+        const QString fit = touch(QStringLiteral("夜朝.wav"));
+        tarvelo::RecordingSink boxes;
+        whenModal("Trv3FileDlg", [&](QWidget* dlg) {
+            choose(dlg, unfit);
+            whenModal("Trv3FileDlg", [&](QWidget* again) { choose(again, fit); });
+        });
+        EXPECT_EQ(tarvelo::fromCp932(Trv3FileDlg(nullptr, 0, nullptr, nullptr, nullptr)), fit);
+        ASSERT_EQ(boxes.messages.size(), 1u) << name.toStdString();
+        EXPECT_TRUE(boxes.messages[0].text.contains(unfit)) << boxes.messages[0].text.toStdString();
+
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+        const QString folder = dir.filePath(name);
+        whenModal("Trv3FolderDlg", [&](QWidget* dlg) {
+            choose(dlg, folder);
+            whenModal("Trv3FolderDlg", [&](QWidget* again) { press(again, false); });
+        });
+        EXPECT_TRUE(Trv3FolderDlg(nullptr, nullptr).isEmpty()) << name.toStdString();
+        EXPECT_EQ(boxes.messages.size(), 2u) << name.toStdString();
+    }
+}
+
 } // namespace
