@@ -3,6 +3,7 @@
 
 #include "digit/digit_size.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -202,7 +203,9 @@ void M_Degit::resizeEvent(QResizeEvent*)
     fitImage();
 }
 
-void M_Degit::mouseDoubleClickEvent(QMouseEvent*)
+void M_Degit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    emit DblClick();
+    // Only the left button opens what a double-click opens; the others stay free.
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
 }

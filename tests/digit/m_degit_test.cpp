@@ -289,12 +289,18 @@ TEST(M_Degit, SettingsDialogValuesAreStoredDirectlyAndShownOnRedraw)
     EXPECT_EQ(cell.FillZero(), 9);
 }
 
-TEST(M_Degit, DoubleClickRaisesDblClick)
+TEST(M_Degit, OnlyALeftDoubleClickRaisesDblClick)
 {
-    M_Degit cell;
-    QSignalSpy spy(&cell, &M_Degit::DblClick);
-    QTest::mouseDClick(&cell, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(spy.count(), 1);
+    const struct {
+        Qt::MouseButton button;
+        int raised;
+    } cases[] = {{Qt::LeftButton, 1}, {Qt::RightButton, 0}, {Qt::MiddleButton, 0}};
+    for (const auto& c : cases) {
+        M_Degit cell;
+        QSignalSpy spy(&cell, &M_Degit::DblClick);
+        QTest::mouseDClick(&cell, c.button, {}, QPoint(10, 10));
+        EXPECT_EQ(spy.count(), c.raised) << "button " << int(c.button);
+    }
 }
 
 TEST(M_Degit, PaintsFromItsBackingImage)
