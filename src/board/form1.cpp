@@ -59,6 +59,7 @@ void Form1::createCells()
         auto* cell = new M_Degit(this);
         cell->setGeometry(k == 0 ? QRect(kDegitTemplatePos, kCellSize) : cellRect(k));
         cell->setVisible(k != 0);
+        connect(cell, &M_Degit::DblClick, this, [this, k] { Degit_DblClick(k); });
         degit_[k] = cell;
     }
     M_Degit::Stored twoDigits;

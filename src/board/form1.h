@@ -36,6 +36,10 @@ public:
     void SetWindowRegion();
     // The clock tick: hours and minutes of the given time into the two clock cells.
     void Timer1_Timer(const QTime& now = QTime::currentTime());
+    // A double-click on fare cell k: its digit settings dialog, the answer given to all 84 cells.
+    void Degit_DblClick(int k);
+    // The window kept disabled while the digit settings dialog is open: the console.
+    void setConsoleWindow(QWidget* console) { console_ = console; }
 
     // The picture painted as the board's background, drawn unscaled from the top-left corner.
     const QImage& PanelPicture() const { return panel_; }
@@ -65,6 +69,7 @@ private:
     std::array<M_Degit*, 2> timeDegit_{};
     std::array<QImage, 3> imgRes_;
     ChimeiCtl_B* chimeiCtl_ = nullptr;
+    QPointer<QWidget> console_;
     QTimer timer1_;
     QImage panel_;
     WindowDrag drag_{this};
