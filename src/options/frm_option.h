@@ -1,0 +1,70 @@
+// frm_option.h: frmOption, the options dialog: six pages of settings bound to the options store, OK applies them.
+#pragma once
+
+#include "options/dialog_controls.h"
+#include "options/option_store.h"
+#include "options/set_prop.h"
+
+#include <QDialog>
+
+class M_Degit;
+class QButtonGroup;
+
+namespace tarvelo {
+
+namespace board {
+class Form1;
+}
+class OptionBindings;
+
+// Created once at start-up, hidden; shown modally and left only through OK, which applies
+// every display option. It has no close box and Escape does nothing; a close request from the
+// window manager (which X11 cannot forbid) acts as OK.
+class frmOption : public QDialog {
+    Q_OBJECT
+
+public:
+    frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight console);
+
+    // Shows the dialog modally over owner (the console) and returns once OK has applied the options.
+    void ShowModal(QWidget* owner);
+
+    // Applies the display options to the board and the console's backlight.
+    void SetProp();
+    // The OK button: SetProp, then hide.
+    void Command4_Click();
+    // The colour picker for the named colour button; a confirmed colour becomes its option value.
+    void GetBtnColor(const QString& name);
+
+    QWidget* control(QStringView name) const { return controls_.value(name.toString()); }
+    template <typename T>
+    T* control(QStringView name) const
+    {
+        return qobject_cast<T*>(control(name));
+    }
+    M_Degit* M_Degit1() const;
+    // The page in front (Frame1 index) and the sound sub-page in front (Frame2 index).
+    int currentPage() const;
+    int currentSoundPage() const;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void AddComboItem();
+    void fillLists();
+    void connectButtons();
+    void Command7_Click();
+    void showPreviewColours();
+
+    OptionStore& options_;
+    board::Form1& board_;
+    ConsoleBacklight console_;
+    ControlMap controls_;
+    QButtonGroup* pages_;
+    QButtonGroup* soundPages_;
+    OptionBindings* bindings_ = nullptr;
+};
+
+} // namespace tarvelo
