@@ -1,5 +1,4 @@
-// show_set_dlg.h: ShowSetDlg, a digit cell's settings dialog; kept apart from the cell, since the
-// companion library that shows the dialog links the cell for its own preview.
+// show_set_dlg.h: ShowSetDlg, a digit cell's settings dialog, in a target above the cell and the companion library.
 #pragma once
 
 #include <QtGlobal>

@@ -1,6 +1,7 @@
 // cell_reader.cpp: samples the middle of every segment of every position of a rendered cell.
 #include "cell_reader.h"
 
+#include "digit/m_degit.h"
 #include "digit/segment_face.h"
 
 bool IsColour(QRgb pixel, tarvelo::Colour c)
@@ -50,4 +51,17 @@ QString ReadCell(const QImage& image, const DigitRenderParams& p)
             shown += lit ? characterOf(lit) : QChar(u' ');
     }
     return shown;
+}
+
+QString ShownBy(const M_Degit& cell)
+{
+    DigitRenderParams p;
+    p.Keta = cell.Keta();
+    p.DegitSize = cell.DegitSize();
+    p.DegitStyle = cell.DegitStyle();
+    p.BaseForeColor = cell.BaseForeColor();
+    p.DegitForeColor = cell.DegitForeColor();
+    p.CharExtra = cell.CharExtra();
+    p.DigitBold = cell.DigitBold();
+    return ReadCell(cell.image(), p);
 }

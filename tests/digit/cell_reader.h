@@ -3,6 +3,8 @@
 
 #include "digit/digit_render.h"
 
+class M_Degit;
+
 #include <QImage>
 #include <QString>
 
@@ -13,3 +15,6 @@ QString ReadCell(const QImage& image, const DigitRenderParams& p);
 
 // True when a pixel is exactly the colour c.
 bool IsColour(QRgb pixel, tarvelo::Colour c);
+
+// What the cell shows now, read from its backing image with its own properties.
+QString ShownBy(const M_Degit& cell);

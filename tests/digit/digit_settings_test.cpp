@@ -20,19 +20,6 @@ using companion_test::whenModal;
 using tarvelo::board::Form1;
 using tarvelo::board::kCellCount;
 
-QString shownBy(const M_Degit& cell)
-{
-    DigitRenderParams p;
-    p.Keta = cell.Keta();
-    p.DegitSize = cell.DegitSize();
-    p.DegitStyle = cell.DegitStyle();
-    p.BaseForeColor = cell.BaseForeColor();
-    p.DegitForeColor = cell.DegitForeColor();
-    p.CharExtra = cell.CharExtra();
-    p.DigitBold = cell.DigitBold();
-    return ReadCell(cell.image(), p);
-}
-
 // The dialog's choice is stored as it stands, without the cell's setter rules.
 TEST(ShowSetDlg, StoresTheChoiceDirectlyAndReturnsTheResult)
 {
@@ -47,7 +34,7 @@ TEST(ShowSetDlg, StoresTheChoiceDirectlyAndReturnsTheResult)
     EXPECT_EQ(tarvelo::ShowSetDlg(cell), 1);
     EXPECT_EQ(cell.Shift(), 1);
     EXPECT_EQ(cell.FillZero(), 3);
-    EXPECT_EQ(shownBy(cell), QStringLiteral("007 ")); // redrawn with the new settings
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("007 ")); // redrawn with the new settings
 
     whenModal("Call_dlg100", [](QWidget* dlg) {
         child<QSpinBox>(dlg, "fillZero")->setValue(0);
@@ -95,12 +82,12 @@ TEST_F(BoardDigitSettings, ConfirmedFillZeroReachesEveryCell)
         EXPECT_EQ(cell->FillZero(), 3) << k;
         if (!cell->Value().isNumeric())
             continue;
-        const QString shown = shownBy(*cell).trimmed();
+        const QString shown = ShownBy(*cell).trimmed();
         EXPECT_GE(shown.size(), 3) << "cell " << k << " shows " << shown.toStdString();
         EXPECT_FALSE(shown.contains(u'?')) << k;
     }
-    EXPECT_EQ(shownBy(*board.Degit(1)), QStringLiteral(" 007"));
-    EXPECT_EQ(shownBy(*board.Degit(8)), QStringLiteral("    "));
+    EXPECT_EQ(ShownBy(*board.Degit(1)), QStringLiteral(" 007"));
+    EXPECT_EQ(ShownBy(*board.Degit(8)), QStringLiteral("    "));
 }
 
 TEST_F(BoardDigitSettings, CancelledDialogChangesNoOtherCell)
@@ -109,7 +96,7 @@ TEST_F(BoardDigitSettings, CancelledDialogChangesNoOtherCell)
     EXPECT_TRUE(console.isEnabled());
     for (int k = 1; k <= kCellCount; ++k)
         EXPECT_EQ(board.Degit(k)->FillZero(), 0) << k;
-    EXPECT_EQ(shownBy(*board.Degit(1)), QStringLiteral("   7"));
+    EXPECT_EQ(ShownBy(*board.Degit(1)), QStringLiteral("   7"));
 }
 
 // No dialog opens: a cell that takes no user settings, or a double-click of another button.

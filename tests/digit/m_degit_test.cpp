@@ -14,24 +14,6 @@
 
 namespace {
 
-DigitRenderParams paramsOf(const M_Degit& cell)
-{
-    DigitRenderParams p;
-    p.Keta = cell.Keta();
-    p.DegitSize = cell.DegitSize();
-    p.DegitStyle = cell.DegitStyle();
-    p.BaseForeColor = cell.BaseForeColor();
-    p.DegitForeColor = cell.DegitForeColor();
-    p.CharExtra = cell.CharExtra();
-    p.DigitBold = cell.DigitBold();
-    return p;
-}
-
-QString shownBy(const M_Degit& cell)
-{
-    return ReadCell(cell.image(), paramsOf(cell));
-}
-
 bool onlyColour(const QImage& image, tarvelo::Colour c)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -137,9 +119,9 @@ TEST(M_Degit, ZeroFillAndShiftSettingsWaitForTheNextValue)
     cell.setZeroMode(1);
     cell.setUserSet(false);
     EXPECT_EQ(cell.image(), before);
-    EXPECT_EQ(shownBy(cell), QStringLiteral("   5"));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("   5"));
     cell.setValue(5);
-    EXPECT_EQ(shownBy(cell), QStringLiteral("005 "));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("005 "));
 }
 
 TEST(M_Degit, ZeroModeMinusOneAppliesNoZeroRule)
@@ -147,9 +129,9 @@ TEST(M_Degit, ZeroModeMinusOneAppliesNoZeroRule)
     M_Degit cell;
     cell.setZeroMode(-1);
     cell.setValue(qint16(0));
-    EXPECT_EQ(shownBy(cell), QStringLiteral("   0"));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("   0"));
     cell.setValue("");
-    EXPECT_EQ(shownBy(cell), QStringLiteral("    "));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("    "));
 }
 
 TEST(M_Degit, ResetDegitLightsOrDarkensEveryPositionWhateverTheSettings)
@@ -162,17 +144,17 @@ TEST(M_Degit, ResetDegitLightsOrDarkensEveryPositionWhateverTheSettings)
 
         cell.ResetDegit(true);
         EXPECT_EQ(cell.Value(), DigitValue("8888"));
-        EXPECT_EQ(shownBy(cell), QStringLiteral("8888"));
+        EXPECT_EQ(ShownBy(cell), QStringLiteral("8888"));
 
         cell.ResetDegit(false);
         EXPECT_EQ(cell.Value(), DigitValue(""));
-        EXPECT_EQ(shownBy(cell), QStringLiteral("    ")) << "mode " << mode;
+        EXPECT_EQ(ShownBy(cell), QStringLiteral("    ")) << "mode " << mode;
 
         EXPECT_EQ(cell.ZeroMode(), mode);
         EXPECT_EQ(cell.Shift(), 2);
         EXPECT_EQ(cell.FillZero(), 3);
         cell.setValue(cell.Value());
-        EXPECT_EQ(shownBy(cell), QStringLiteral("00  ")) << "settings apply at the next redraw";
+        EXPECT_EQ(ShownBy(cell), QStringLiteral("00  ")) << "settings apply at the next redraw";
     }
 }
 
@@ -214,7 +196,7 @@ TEST(M_Degit, RedrawingSettersShowTheirNewLook)
         M_Degit cell;
         cell.setValue(qint16(0)); // drawn once with the defaults first
         set(cell);
-        EXPECT_EQ(shownBy(cell), QStringLiteral("    ")) << name << " shows the unlit row in its colour";
+        EXPECT_EQ(ShownBy(cell), QStringLiteral("    ")) << name << " shows the unlit row in its colour";
         EXPECT_TRUE(IsColour(cell.image().pixel(0, 0), cell.BackColor())) << name;
     }
 }
@@ -262,14 +244,14 @@ TEST(M_Degit, InstancesCreatedWithTheirStoredValues)
     EXPECT_EQ(hours.Keta(), 2);
     EXPECT_TRUE(onlyColour(hours.image(), 0x808080));
     hours.setValue(9.0);
-    EXPECT_EQ(shownBy(hours), QStringLiteral(" 9"));
+    EXPECT_EQ(ShownBy(hours), QStringLiteral(" 9"));
 
     M_Degit::Stored preview;
     preview.Value = "123";
     preview.UserSet = false;
     M_Degit cell(preview);
     cell.setDegitSize(0);
-    EXPECT_EQ(shownBy(cell), QStringLiteral(" 123"));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral(" 123"));
     EXPECT_FALSE(cell.UserSet());
 }
 
@@ -280,9 +262,9 @@ TEST(M_Degit, SettingsDialogValuesAreStoredDirectlyAndShownOnRedraw)
     QSignalSpy spy(&cell, &M_Degit::propertyChanged);
     cell.setSettingsDirect(1, 1, 3);
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_EQ(shownBy(cell), QStringLiteral("   5"));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("   5"));
     cell.redraw();
-    EXPECT_EQ(shownBy(cell), QStringLiteral("005 "));
+    EXPECT_EQ(ShownBy(cell), QStringLiteral("005 "));
     cell.setSettingsDirect(9, 9, 9);
     EXPECT_EQ(cell.ZeroMode(), 9);
     EXPECT_EQ(cell.Shift(), 9);
