@@ -7,6 +7,7 @@
 #include "board/window_region.h"
 #include "digit/m_degit.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -121,6 +122,17 @@ void Form1::SetPanelPicture(const QImage& picture)
     update();
 }
 
+void Form1::SetSeiriNumColour(Colour colour)
+{
+    for (int k = 1; k <= kCellCount; ++k) {
+        if (QLabel* label = lblSeiriNum_[k]) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, toQColor(colour));
+            label->setPalette(palette);
+        }
+    }
+}
+
 void Form1::SeirikenNumSet(int style, int pad)
 {
     const SeirikenNumbering numbering = SeirikenTexts(style, pad != 0);
@@ -152,6 +164,11 @@ void Form1::Timer1_Timer(const QTime& now)
 {
     timeDegit_[0]->setValue(DigitValue(qint16(now.hour())));
     timeDegit_[1]->setValue(DigitValue(qint16(now.minute())));
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 void Form1::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/window_drag.h"
+#include "common/colour.h"
 #include "stopname/chimei_ctl.h"
 
 #include <QImage>
@@ -44,6 +45,8 @@ public:
     // The picture painted as the board's background, drawn unscaled from the top-left corner.
     const QImage& PanelPicture() const { return panel_; }
     void SetPanelPicture(const QImage& picture);
+    // The text colour of the ticket-number labels 1..84, as each backlight mode sets it.
+    void SetSeiriNumColour(Colour colour);
 
     M_Degit* Degit(int k) const { return degit_.at(k); }             // 0 is the hidden template
     QLabel* lblSeiriNum(int k) const { return lblSeiriNum_.at(k); }  // 0 is the hidden template
@@ -54,6 +57,8 @@ public:
     ChimeiCtl_B* ChimeiCtl() const { return chimeiCtl_; }
 
 protected:
+    // The board has no way out of its own: only the console ends the program, after asking.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
