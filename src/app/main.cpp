@@ -1,6 +1,7 @@
-// main.cpp: the tarvelo program; starts the application and the fare board, which starts the rest.
+// main.cpp: the tarvelo program; starts the board and the console, and ends when the console is closed.
 #include "board/form1.h"
 #include "common/fonts.h"
+#include "console/frm_ctl.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvelo"));
+    // Only a confirmed closing of the console ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
     tarvelo::registerFontSubstitutions();
 
     // The program speaks Japanese throughout, so Qt's own pickers and buttons do too.
@@ -19,6 +22,15 @@ int main(int argc, char** argv)
 
     tarvelo::board::Form1 board;
     board.Form_Load();
+    tarvelo::console::frmCtl console(board);
+    console.Option4_Click(0);
+    QObject::connect(&console, &tarvelo::console::frmCtl::shutdownConfirmed, &app, [] { QApplication::exit(0); });
+
+    // Placed before it is shown too, so that it appears in its corner from the start.
+    console.PlaceAtBottomRight();
+    console.show();
+    console.raise();
+    console.PlaceAtBottomRight();
     board.show();
     return app.exec();
 }

@@ -1,0 +1,56 @@
+// console_keys.h: the keyboard shortcuts that press the console's controls while the console or the board is active.
+#pragma once
+
+#include <QObject>
+
+#include <span>
+
+namespace tarvelo::board {
+class Form1;
+}
+
+namespace tarvelo::console {
+
+class frmCtl;
+
+// What a shortcut presses.
+enum class KeyAction {
+    Digit,      // a digit key of the keypad, while the keypad is in front
+    RouteKey,   // "系統", likewise
+    SectionKey, // "区間", likewise
+    Reset,      // "リセット" of the entry frame in front
+    Forward,    // "データ送り"
+    Back,       // "データ戻し"
+    LateNight,  // "深夜料金", on and off
+};
+
+struct KeyBinding {
+    int key; // Qt::Key
+    KeyAction action;
+    const char* keyName; // as the README lists it
+};
+
+// Every shortcut, main keyboard and numeric keypad alike.
+std::span<const KeyBinding> ConsoleKeyBindings();
+
+// Watches the application's key presses. A bound key pressed while the console or the board
+// is the active window goes to the console's operation instead of the focused control; held
+// keys do not repeat, so that every press is one click. The console creates its own.
+class ConsoleKeys : public QObject {
+    Q_OBJECT
+
+public:
+    ConsoleKeys(frmCtl& console, board::Form1& board);
+    ~ConsoleKeys() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void press(KeyAction action, int key);
+
+    frmCtl& console_;
+    board::Form1& board_;
+};
+
+} // namespace tarvelo::console

@@ -1,0 +1,35 @@
+// preview_box.cpp: the ticket preview box: its picture, clearing, painting and the right press.
+#include "console/preview_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvelo::console {
+
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {}
+
+void PreviewBox::Cls()
+{
+    picture_.fill(Qt::white);
+    update();
+}
+
+void PreviewBox::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, picture_);
+}
+
+void PreviewBox::resizeEvent(QResizeEvent*)
+{
+    // A new size (the plug-in's ticket size) starts from a clear picture.
+    picture_ = QImage(size(), QImage::Format_RGB32);
+    Cls();
+}
+
+void PreviewBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit rightPressed(event->globalPosition().toPoint());
+}
+
+} // namespace tarvelo::console
