@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# console.sh: remakes docs/console.png, the board with sample route 1 set and the console beside it,
+# as a user sees them on a small desktop with a window manager.
+#   tools/screenshot/console.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build}")
+cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target tarvelo tarvelo_samples
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A title bar with the close box only, as the console asks for.
+mkdir -p "$work/openbox"
+cat > "$work/openbox/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><theme><titleLayout>NLC</titleLayout></theme></openbox_config>
+XML
+xvfb-run -a -s "-screen 0 1100x520x24" bash -c '
+  openbox --config-file "$1/openbox/rc.xml" & wm=$!
+  sleep 1
+  cd "$2/bin/samples"
+  ../tarvelo & app=$!
+  sleep 3
+  xdotool search --name "集中操作盤" windowactivate --sync
+  # Route 1 from the keypad, by keyboard; the lamp test lasts three seconds.
+  xdotool key r 1 Return
+  sleep 4.5
+  xdotool key Right Right Right Right
+  sleep 1
+  import -window root "$1/shot.png"
+  kill "$app" "$wm"
+' _ "$work" "$build"
+cp "$work/shot.png" docs/console.png
+echo "wrote docs/console.png"
