@@ -1,5 +1,7 @@
-// board_values_test.cpp: what a display update writes: fares from the start section, the late-night fare, information digits.
+// board_values_test.cpp: what a display update writes: fares from the start section, the late-night fare,
+// information digits, and the ticket's date.
 #include "console/board_values.h"
+#include "console/ticket_date.h"
 
 #include "options/option_store.h"
 
@@ -101,6 +103,25 @@ TEST_F(BoardValuesTest, OptionsPlaceTheDigitsOnlyWhenTicked)
     EXPECT_FALSE(info.dataColumn);
     EXPECT_EQ(info.column, 100);
     EXPECT_EQ(show(90, info)[10], DigitValue(qint16(3)));
+}
+
+TEST(TicketDate, EachModeGivesItsDate)
+{
+    const QDate today(2026, 4, 5);
+    const QString fixed = QStringLiteral("2008/04/05");
+    EXPECT_EQ(HeldDateFor(TicketDateMode::Today, fixed, today), "04-05-2026");
+    EXPECT_EQ(HeldDateFor(TicketDateMode::HeldDate, fixed, today), "04-05-2026");
+    EXPECT_EQ(HeldDateFor(TicketDateMode::Fixed, fixed, today), fixed);
+    // The held date stays what route setting took, also on a later day.
+    EXPECT_EQ(TicketDateText(TicketDateMode::HeldDate, "12-31-2025", fixed, today), "12-31-2025");
+    EXPECT_EQ(TicketDateText(TicketDateMode::Today, "12-31-2025", fixed, today), "04-05-2026");
+    EXPECT_EQ(TicketDateText(TicketDateMode::Fixed, "12-31-2025", fixed, today), fixed);
+    OptionStore options;
+    EXPECT_EQ(TicketDateModeFrom(options), TicketDateMode::Today);
+    options.setState(u"Option4(1)", -1);
+    EXPECT_EQ(TicketDateModeFrom(options), TicketDateMode::HeldDate);
+    options.setState(u"Option4(2)", -1);
+    EXPECT_EQ(TicketDateModeFrom(options), TicketDateMode::Fixed);
 }
 
 } // namespace
