@@ -2,6 +2,8 @@
 #include "board/form1.h"
 #include "common/fonts.h"
 #include "console/frm_ctl.h"
+#include "options/option_store.h"
+#include "sound/snd_watch.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +21,9 @@ int main(int argc, char** argv)
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    // A MIDI sound in the options has its soundfont ready before it first plays.
+    tarvelo::SndWatchOptions(tarvelo::Options());
 
     tarvelo::board::Form1 board;
     board.Form_Load();
