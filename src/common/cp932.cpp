@@ -162,6 +162,17 @@ void fromCp932(std::string_view bytes, QString& out)
     out.truncate(qsizetype(d - start));
 }
 
+size_t cp932CharSize(std::string_view bytes)
+{
+    if (bytes.empty())
+        return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (p[0] < 0x80 || bytes.size() < 2)
+        return 1;
+    const DecodeTable& table = decodeTable();
+    return table.single[p[0]] == kLead && table.pair[(size_t(p[0]) << 8) | p[1]] != kInvalid ? 2 : 1;
+}
+
 QString fromCp932(std::string_view bytes)
 {
     QString out;

@@ -27,4 +27,9 @@ inline QString fromCp932(const QByteArray& bytes)
     return fromCp932(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
+// How many bytes the first character of the bytes takes as fromCp932 reads them: 2 for a valid
+// two-byte character, 1 for any other byte (a lead byte without a valid trail is read alone),
+// 0 for no bytes. Lets a caller walk the same characters that fromCp932 makes.
+size_t cp932CharSize(std::string_view bytes);
+
 } // namespace tarvelo

@@ -17,6 +17,20 @@ void appendU16(QByteArray& out, std::uint16_t v)
     out.append(char(v >> 8));
 }
 
+// The record at p when the buffer holds all of it, p then moving past it.
+bool readRecord(const char*& p, const char* end, FareRecordView& record)
+{
+    const qsizetype nameLength = end - p >= 2 ? readU16(p) : 0;
+    if (end - p < kFareRecordFixedSize + nameLength)
+        return false;
+    record.Name = QByteArrayView(p + 2, nameLength);
+    p += 2 + nameLength;
+    record.TicketNo = std::int16_t(readU16(p));
+    record.values = p + 2;
+    p += 2 + 2 * kFareColumns;
+    return true;
+}
+
 } // namespace
 
 ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo)
@@ -47,22 +61,28 @@ ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo)
     }
     parsed.records.reserve(size_t(std::min<qsizetype>(count, (end - p) / kFareRecordFixedSize)));
     for (int i = 1; i <= count; ++i) {
-        const qsizetype nameLength = end - p >= 2 ? readU16(p) : 0;
-        if (end - p < kFareRecordFixedSize + nameLength) {
+        FareRecordView record;
+        if (!readRecord(p, end, record)) {
             parsed.fault = FareFileFault::Truncated;
             parsed.truncatedRecord = i;
             parsed.records.clear();
             return parsed;
         }
-        FareRecordView record;
-        record.Name = QByteArrayView(p + 2, nameLength);
-        p += 2 + nameLength;
-        record.TicketNo = std::int16_t(readU16(p));
-        record.values = p + 2;
-        p += 2 + 2 * kFareColumns;
         parsed.records.push_back(record);
     }
     return parsed;
+}
+
+int CountWholeFareRecords(QByteArrayView bytes, int count)
+{
+    if (bytes.size() < 2)
+        return 0;
+    const char* p = bytes.data() + 2;
+    const char* const end = bytes.data() + bytes.size();
+    int whole = 0;
+    for (FareRecordView record; whole < count && readRecord(p, end, record);)
+        ++whole;
+    return whole;
 }
 
 QByteArray WriteFareFile(std::span<const FareRecord> records)

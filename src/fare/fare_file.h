@@ -51,6 +51,11 @@ struct ParsedFareFile {
 // Never reads outside the buffer and never reserves more than the buffer can hold.
 ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo);
 
+// How many records, of at most `count`, follow the count whole, walked as ParseFareFile walks
+// them but whatever the count says: tells a route with too many stops from bytes that are no
+// fare data file at all.
+int CountWholeFareRecords(QByteArrayView bytes, int count);
+
 // One record to be written: the name already in CP932, at most 65535 bytes.
 struct FareRecord {
     QByteArray Name;

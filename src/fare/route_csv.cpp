@@ -3,9 +3,12 @@
 
 #include "common/cp932.h"
 #include "fare/fare_file.h"
+#include "fare/route_csv_reader.h"
+#include "fare/stop_name_csv.h"
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -13,6 +16,10 @@ namespace tarvelo {
 namespace {
 
 constexpr int kCsvColumns = 2 + kFareColumns;
+constexpr int kFareDataColumns = 84; // data columns 1..84 are the fares of ticket numbers 1..84
+// The fare cells keep the digit cell's default of 4 digit positions; a longer value loses its
+// leftmost characters on the board.
+constexpr int kFareCellDigits = 4;
 
 RouteCsvResult refuse(QString reason, int line = 0, int column = 0)
 {
@@ -21,6 +28,78 @@ RouteCsvResult refuse(QString reason, int line = 0, int column = 0)
     r.line = line;
     r.column = column;
     return r;
+}
+
+// Files that are plainly something else, by the bytes they begin with.
+struct Signature {
+    QByteArrayView start;
+    const char* what;
+};
+const Signature kSignatures[] = {
+    {"\xFF\xD8\xFF", "a JPEG picture"},
+    {"\x89PNG", "a PNG picture"},
+    {"GIF8", "a GIF picture"},
+    {"BM", "a bitmap picture"},
+    {"RIFF", "a wave sound or another RIFF file"},
+    {"ID3", "an MP3 sound"},
+    {"\xFF\xFB", "an MP3 sound"},
+    {"\xFF\xF3", "an MP3 sound"},
+    {"MThd", "a MIDI file"},
+    {"PK\x03\x04", "a ZIP archive, such as a spreadsheet workbook (save the sheet as CSV)"},
+    {"\xD0\xCF\x11\xE0", "an Office document (save the sheet as CSV)"},
+};
+
+QString knownKind(QByteArrayView bytes)
+{
+    for (const Signature& s : kSignatures)
+        if (bytes.startsWith(s.start))
+            return QString::fromUtf8(s.what);
+    return QString();
+}
+
+// Text has no control bytes but tab and line ends; any binary file soon has one.
+bool looksLikeText(QByteArrayView bytes)
+{
+    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 512));
+    return std::all_of(head.begin(), head.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 0x20 && b != 0x7F) || b == '\t' || b == '\r' || b == '\n';
+    });
+}
+
+QString notAFareFile(QByteArrayView bytes)
+{
+    QString what = knownKind(bytes);
+    if (what.isEmpty() && looksLikeText(bytes))
+        what = QStringLiteral("text (a route CSV is turned into a fare data file with pack)");
+    if (what.isEmpty())
+        return QStringLiteral("not a fare data file: it does not begin with a stop count from 0 to %1")
+            .arg(kMaxFareRecords);
+    return QStringLiteral("not a fare data file: it is %1").arg(what);
+}
+
+QString dumpRefusal(QByteArrayView bytes, const ParsedFareFile& parsed)
+{
+    if (bytes.size() < 2)
+        return bytes.isEmpty() ? QStringLiteral("not a fare data file: it is empty")
+                               : QStringLiteral("not a fare data file: it is only 1 byte long");
+    const int count = parsed.recordCount;
+    switch (parsed.fault) {
+    case FareFileFault::ZeroCount: return QStringLiteral("the file holds no stops");
+    case FareFileFault::SectionBeyondCount:
+        // With start section 1 only a negative count or a single stop land here.
+        return count < 0 ? notAFareFile(bytes) : QStringLiteral("the file holds 1 stop; a route needs at least 2");
+    case FareFileFault::CountOutOfRange:
+        if (CountWholeFareRecords(bytes, count) < count)
+            return notAFareFile(bytes);
+        return QStringLiteral("the file holds %1 stops; a route has at most %2").arg(count).arg(kMaxFareRecords);
+    case FareFileFault::Truncated:
+        return QStringLiteral("the file ends inside stop %1 of %2: it is cut short, or it is not a fare data file")
+            .arg(parsed.truncatedRecord)
+            .arg(count);
+    case FareFileFault::None: break;
+    }
+    return QString();
 }
 
 void appendName(QByteArray& out, const QString& name)
@@ -40,131 +119,58 @@ void appendName(QByteArray& out, const QString& name)
     out.append('"');
 }
 
-QString faultReason(const ParsedFareFile& parsed)
+// What the number in a field is, for the messages.
+QString fieldNoun(int column)
 {
-    switch (parsed.fault) {
-    case FareFileFault::ZeroCount: return QStringLiteral("the file declares no stops");
-    case FareFileFault::SectionBeyondCount:
-        return QStringLiteral("the file declares %1 stops; a route needs at least 2").arg(parsed.recordCount);
-    case FareFileFault::CountOutOfRange:
-        return QStringLiteral("the file declares %1 stops; at most %2 fit").arg(parsed.recordCount).arg(kMaxFareRecords);
-    case FareFileFault::Truncated:
-        return QStringLiteral("the file ends inside stop %1 of %2").arg(parsed.truncatedRecord).arg(parsed.recordCount);
-    case FareFileFault::None: break;
-    }
-    return QString();
+    if (column == 2)
+        return QStringLiteral("ticket number");
+    return column - 2 <= kFareDataColumns ? QStringLiteral("fare") : QStringLiteral("value");
 }
 
-enum class CsvStep { End, Record, Error };
-
-// Reads one record at a time: fields split by commas, a field in double quotes may hold
-// commas, doubled quotes and line ends; lines end in LF or CR LF.
-class CsvReader {
-public:
-    explicit CsvReader(const QString& text) : s_(text) {}
-
-    CsvStep next(QStringList& fields, int& recordLine, RouteCsvResult& error)
-    {
-        const qsizetype n = s_.size();
-        if (i_ >= n)
-            return CsvStep::End;
-        recordLine = line_;
-        fields.clear();
-        for (;;) {
-            QString field;
-            if (i_ < n && s_[i_] == u'"') {
-                const int fieldLine = line_;
-                ++i_;
-                for (;;) {
-                    if (i_ >= n) {
-                        error = refuse(QStringLiteral("the quoted field is not closed"), fieldLine, int(fields.size()) + 1);
-                        return CsvStep::Error;
-                    }
-                    const QChar c = s_[i_++];
-                    if (c == u'"') {
-                        if (i_ < n && s_[i_] == u'"') {
-                            field.append(c);
-                            ++i_;
-                            continue;
-                        }
-                        break;
-                    }
-                    if (c == u'\n')
-                        ++line_;
-                    field.append(c);
-                }
-                if (i_ < n && s_[i_] != u',' && s_[i_] != u'\n' && !atCrLf()) {
-                    error = refuse(QStringLiteral("text after the closing quote"), line_, int(fields.size()) + 1);
-                    return CsvStep::Error;
-                }
-                if (atCrLf())
-                    ++i_;
-            } else {
-                const qsizetype start = i_;
-                while (i_ < n && s_[i_] != u',' && s_[i_] != u'\n')
-                    ++i_;
-                field = s_.mid(start, i_ - start);
-                if (field.endsWith(u'\r'))
-                    field.chop(1);
-            }
-            fields.append(field);
-            if (i_ < n && s_[i_] == u',') {
-                ++i_;
-                continue;
-            }
-            if (i_ < n) { // the LF that ends the record
-                ++i_;
-                ++line_;
-            }
-            return CsvStep::Record;
-        }
-    }
-
-private:
-    bool atCrLf() const { return i_ + 1 < s_.size() && s_[i_] == u'\r' && s_[i_ + 1] == u'\n'; }
-
-    const QString& s_;
-    qsizetype i_ = 0;
-    int line_ = 1;
-};
-
 // A whole number in 16 bits, or the reason it is not one.
-QString parseInt16(const QString& text, std::int16_t& value)
+QString parseInt16(const QString& text, int column, std::int16_t& value)
 {
-    qsizetype i = text.startsWith(u'-') ? 1 : 0;
-    if (i == text.size())
-        return QStringLiteral("\"%1\" is not a number").arg(text);
-    for (qsizetype k = i; k < text.size(); ++k)
-        if (text[k] < u'0' || text[k] > u'9')
-            return QStringLiteral("\"%1\" is not a number").arg(text);
+    const QString noun = fieldNoun(column);
+    const QString range = QStringLiteral("a %1 must be between %2 and %3")
+                              .arg(noun)
+                              .arg(std::numeric_limits<std::int16_t>::min())
+                              .arg(std::numeric_limits<std::int16_t>::max());
+    if (text.isEmpty())
+        return QStringLiteral("the %1 is missing").arg(noun);
+    const qsizetype digits = text.startsWith(u'-') ? 1 : 0;
+    const bool whole = text.size() > digits
+        && std::all_of(text.begin() + digits, text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!whole)
+        return QStringLiteral("\"%1\" is not a whole number; %2").arg(text, range);
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
     if (!ok || v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
-        return QStringLiteral("%1 is outside the 16-bit range -32768..32767").arg(text);
+        return QStringLiteral("%1 is too %2; %3").arg(text, QLatin1String(digits ? "small" : "large"), range);
     value = std::int16_t(v);
     return QString();
 }
 
-// The name in CP932, or the reason it has no exact CP932 form.
-QString encodeName(const QString& name, QByteArray& bytes)
+// A fare the board cannot show as written: it shows the last characters that fit its cell.
+void checkFare(std::int16_t fare, int line, int column, QList<RouteCsvWarning>& warnings)
 {
-    const std::optional<QByteArray> encoded = toCp932(name);
-    if (!encoded || fromCp932(*encoded) != name) {
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            const qsizetype len = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-            const QString ch = name.mid(i, len);
-            const std::optional<QByteArray> one = toCp932(ch);
-            if (!one || fromCp932(*one) != ch)
-                return QStringLiteral("the name \"%1\" holds \"%2\" (U+%3), which has no CP932 form")
-                    .arg(name, ch, QString::number(ch.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'));
-            i += len - 1;
-        }
-        return QStringLiteral("the name \"%1\" has no exact CP932 form").arg(name);
-    }
-    if (encoded->size() > 0xFFFF)
-        return QStringLiteral("the name is %1 bytes long in CP932; at most 65535 fit").arg(encoded->size());
-    bytes = *encoded;
-    return QString();
+    const QString text = QString::number(fare);
+    const QString shown = text.right(kFareCellDigits);
+    if (fare < -1)
+        warnings.append({QStringLiteral("the fare %1 is negative, and only -1 has a meaning of its own; "
+                                        "the board shows \"%2\"").arg(text, shown),
+            line, column});
+    else if (text.size() > kFareCellDigits)
+        warnings.append({QStringLiteral("the fare %1 is wider than its cell of %2 digits; the board shows \"%3\"")
+                             .arg(text)
+                             .arg(kFareCellDigits)
+                             .arg(shown),
+            line, column});
+}
+
+// A line with nothing but blanks and commas (spreadsheets save empty rows so).
+bool isBlank(const QStringList& fields)
+{
+    return std::all_of(fields.begin(), fields.end(), [](const QString& f) { return f.trimmed().isEmpty(); });
 }
 
 // CP932 text is taken only if every line converts back to the very same bytes, so that
@@ -191,10 +197,19 @@ RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
 {
     const ParsedFareFile parsed = ParseFareFile(fareFile, 1);
     if (parsed.fault != FareFileFault::None)
-        return refuse(faultReason(parsed));
+        return refuse(dumpRefusal(fareFile, parsed));
     RouteCsvResult r;
+    int stop = 0;
     for (const FareRecordView& record : parsed.records) {
-        appendName(r.bytes, fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size()))));
+        ++stop;
+        bool kept = false;
+        const QString name = StopNameToCsv(record.Name, &kept);
+        if (kept)
+            r.warnings.append({QStringLiteral("stop %1 \"%2\": name bytes without an exact text form are kept in "
+                                              "hexadecimal between ⟦ and ⟧, and pack writes them back as they are")
+                                   .arg(stop)
+                                   .arg(name)});
+        appendName(r.bytes, name);
         r.bytes.append(',').append(QByteArray::number(record.TicketNo));
         for (int column = 1; column <= kFareColumns; ++column)
             r.bytes.append(',').append(QByteArray::number(record.Value(column)));
@@ -205,43 +220,65 @@ RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
 
 RouteCsvResult PackRouteCsv(QByteArrayView csv)
 {
+    if (const QString what = knownKind(csv); !what.isEmpty())
+        return refuse(QStringLiteral("not a route CSV: it is %1").arg(what));
+    if (csv.contains('\0'))
+        return refuse(QStringLiteral("not a route CSV: it holds binary data (a fare data file is turned into CSV "
+                                     "with dump)"));
     if (csv.startsWith("\xEF\xBB\xBF"))
         csv = csv.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(csv);
     if (utf8.hasError()) {
         if (const int line = firstLineNotCp932(csv))
-            return refuse(QStringLiteral("the text is neither UTF-8 nor CP932 that converts exactly"), line);
+            return refuse(QStringLiteral("the text is neither UTF-8 nor Shift-JIS (CP932); save it as one of the two"),
+                line);
         text = fromCp932(std::string_view(csv.data(), size_t(csv.size())));
     }
 
+    RouteCsvResult r;
     std::vector<FareRecord> records;
-    CsvReader reader(text);
+    RouteCsvReader reader(text);
     QStringList fields;
     int line = 0;
-    RouteCsvResult error;
-    for (CsvStep step; (step = reader.next(fields, line, error)) != CsvStep::End;) {
-        if (step == CsvStep::Error)
-            return error;
+    int firstBlank = 0; // blank lines are taken only after the last stop
+    for (RouteCsvReader::Step step; (step = reader.next(fields, line)) != RouteCsvReader::Step::End;) {
+        if (step == RouteCsvReader::Step::Error)
+            return refuse(reader.error(), reader.errorLine(), reader.errorColumn());
+        if (isBlank(fields)) {
+            firstBlank = firstBlank ? firstBlank : line;
+            continue;
+        }
+        if (firstBlank)
+            return refuse(QStringLiteral("the line is blank, but stops follow it; blank lines may only come after "
+                                         "the last stop"),
+                firstBlank);
         if (fields.size() != kCsvColumns)
-            return refuse(QStringLiteral("expected %1 columns (name, ticket number, %2 data columns), found %3")
-                              .arg(kCsvColumns).arg(kFareColumns).arg(fields.size()),
+            return refuse(QStringLiteral("the line has %1 columns; a stop has %2: name, ticket number and %3 data "
+                                         "columns")
+                              .arg(fields.size())
+                              .arg(kCsvColumns)
+                              .arg(kFareColumns),
                 line, fields.size() < kCsvColumns ? int(fields.size()) + 1 : kCsvColumns + 1);
         if (records.size() == size_t(kMaxFareRecords))
-            return refuse(QStringLiteral("more than %1 stops").arg(kMaxFareRecords), line);
+            return refuse(QStringLiteral("more than %1 stops; a route has at most %1").arg(kMaxFareRecords), line);
         FareRecord record;
-        if (QString why = encodeName(fields[0], record.Name); !why.isEmpty())
+        if (QString why = StopNameFromCsv(fields[0], record.Name); !why.isEmpty())
             return refuse(why, line, 1);
-        if (QString why = parseInt16(fields[1], record.TicketNo); !why.isEmpty())
+        if (QString why = parseInt16(fields[1], 2, record.TicketNo); !why.isEmpty())
             return refuse(why, line, 2);
-        for (int column = 1; column <= kFareColumns; ++column)
-            if (QString why = parseInt16(fields[column + 1], record.Values[size_t(column - 1)]); !why.isEmpty())
+        for (int column = 1; column <= kFareColumns; ++column) {
+            std::int16_t& value = record.Values[size_t(column - 1)];
+            if (QString why = parseInt16(fields[column + 1], column + 2, value); !why.isEmpty())
                 return refuse(why, line, column + 2);
+            if (column <= kFareDataColumns)
+                checkFare(value, line, column + 2, r.warnings);
+        }
         records.push_back(std::move(record));
     }
     if (records.size() < 2)
-        return refuse(QStringLiteral("the route has %1 stops; a route needs at least 2").arg(records.size()));
-    RouteCsvResult r;
+        return refuse(records.empty() ? QStringLiteral("there are no stops; a route needs at least 2")
+                                      : QStringLiteral("the route has 1 stop; a route needs at least 2"));
     r.bytes = WriteFareFile(records);
     return r;
 }

@@ -4,28 +4,41 @@
 // UTF-8 without a byte-order mark, no header line, one line per stop ended by LF:
 //   name,ticket number,data column 1,...,data column 150
 // Numbers in plain decimal with a leading "-" when negative. The name is put in double quotes
-// (doubling any quote inside) only when it holds a comma, a quote, CR or LF.
+// (doubling any quote inside) only when it holds a comma, a quote, CR or LF; name bytes without
+// an exact text form are written in hexadecimal between ⟦ and ⟧ (see stop_name_csv.h), so that
+// dump followed by pack gives back the fare data file's very bytes.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 namespace tarvelo {
+
+// Something the output will hold that its author may not mean; it is written all the same.
+struct RouteCsvWarning {
+    QString text;
+    int line = 0;   // where in the CSV (1-based); 0 = not tied to a line
+    int column = 0; // field number on that line, 1 = name, 2 = ticket number, 3.. data columns
+};
 
 struct RouteCsvResult {
     QByteArray bytes;  // the output, empty when refused
     QString error;     // why it was refused; empty on success
     int line = 0;      // where, when the error points into the input (1-based; 0 = whole input)
     int column = 0;    // field number on that line, 1 = name, 2 = ticket number, 3.. data columns
+    QList<RouteCsvWarning> warnings;
 };
 
 // The canonical CSV of a fare data file's bytes; refused as the program would refuse the file
-// at start section 1.
+// at start section 1, or as no fare data file at all. Warns, naming the stop, of each name
+// whose bytes it keeps in ⟦ ⟧.
 RouteCsvResult DumpRouteCsv(QByteArrayView fareFile);
 
 // The fare data file for a route CSV in UTF-8 or CP932 (valid UTF-8 is taken as UTF-8).
-// Also takes CR LF line ends, a byte-order mark and quoted numbers.
+// Also takes CR LF line ends, a byte-order mark, quoted numbers and blank lines after the last
+// stop. Warns of fares that a fare cell cannot show as written.
 RouteCsvResult PackRouteCsv(QByteArrayView csv);
 
 } // namespace tarvelo

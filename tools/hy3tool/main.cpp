@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -28,15 +29,26 @@ All numbers are whole numbers from -32768 to 32767. A route has 2 to 301 stops.
 
 dump writes the canonical form: UTF-8, LF line ends, plain decimal numbers, the name
 in double quotes (with inner quotes doubled) only when it holds a comma, a quote or a
-line end. pack reads UTF-8 or CP932 (valid UTF-8 is taken as UTF-8), LF or CR LF, and
-names that must fit CP932 exactly; pack followed by dump gives back a canonical CSV
-byte for byte. On bad input pack names the line and column (1 = name, 2 = ticket
-number, 3.. = data columns 1..) and writes nothing.
+line end. Name bytes that have no exact text form (a second code of a character, such
+as 87 90 for "≒", or bytes that make no character) are written in hexadecimal between
+⟦ and ⟧, e.g. ⟦87 90⟧, and dump says which stops hold them; pack writes them back as
+they are, so dump followed by pack gives back the same fare data file.
 
-Exit status: 0 done, 1 bad input, 2 wrong usage.
+pack reads UTF-8 or CP932 (valid UTF-8 is taken as UTF-8), LF or CR LF, and names that
+must fit CP932 exactly; blank lines after the last stop are ignored. pack followed by
+dump gives back a canonical CSV byte for byte. On bad input pack names the line and
+column (1 = name, 2 = ticket number, 3.. = data columns 1..) and writes nothing. It
+warns, and packs all the same, of fares the board cannot show as written: one wider
+than the 4 digits of its cell, or a negative one other than -1.
+
+Exit status: 0 done (warnings included), 1 bad input, 2 wrong usage.
 )";
 
-void printError(const QString& where, const QString& reason)
+// Beyond this many, warnings are counted rather than listed: one mistake copied down a
+// column would otherwise fill the screen.
+constexpr int kListedWarnings = 10;
+
+void report(const QString& where, const QString& reason)
 {
     std::fprintf(stderr, "hy3tool: %s: %s\n", where.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
 }
@@ -45,24 +57,34 @@ bool readFile(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        printError(path, file.errorString());
+        report(path, file.errorString());
         return false;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        printError(path, file.errorString());
+        report(path, file.errorString());
         return false;
     }
     return true;
 }
 
-QString location(const QString& path, const tarvelo::RouteCsvResult& r)
+QString location(const QString& path, int line, int column)
 {
-    if (r.line == 0)
+    if (line == 0)
         return path;
-    if (r.column == 0)
-        return QStringLiteral("%1:%2").arg(path).arg(r.line);
-    return QStringLiteral("%1:%2:%3").arg(path).arg(r.line).arg(r.column);
+    if (column == 0)
+        return QStringLiteral("%1:%2").arg(path).arg(line);
+    return QStringLiteral("%1:%2:%3").arg(path).arg(line).arg(column);
+}
+
+void printWarnings(const QString& path, const QList<tarvelo::RouteCsvWarning>& warnings)
+{
+    for (qsizetype i = 0; i < std::min<qsizetype>(warnings.size(), kListedWarnings); ++i) {
+        const tarvelo::RouteCsvWarning& w = warnings[i];
+        report(location(path, w.line, w.column), QStringLiteral("warning: ") + w.text);
+    }
+    if (const qsizetype more = warnings.size() - kListedWarnings; more > 0)
+        report(path, QStringLiteral("%1 more warning%2, not listed").arg(more).arg(more == 1 ? "" : "s"));
 }
 
 int dump(const QString& path)
@@ -72,12 +94,13 @@ int dump(const QString& path)
         return kBadInput;
     const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(bytes);
     if (!r.error.isEmpty()) {
-        printError(path, r.error);
+        report(path, r.error);
         return kBadInput;
     }
+    printWarnings(path, r.warnings);
     if (std::fwrite(r.bytes.constData(), 1, size_t(r.bytes.size()), stdout) != size_t(r.bytes.size())
         || std::fflush(stdout) != 0) {
-        printError(QStringLiteral("standard output"), QString::fromLocal8Bit(std::strerror(errno)));
+        report(QStringLiteral("standard output"), QString::fromLocal8Bit(std::strerror(errno)));
         return kBadInput;
     }
     return kOk;
@@ -90,13 +113,14 @@ int pack(const QString& csvPath, const QString& outPath)
         return kBadInput;
     const tarvelo::RouteCsvResult r = tarvelo::PackRouteCsv(bytes);
     if (!r.error.isEmpty()) {
-        printError(location(csvPath, r), r.error);
+        report(location(csvPath, r.line, r.column), r.error);
         return kBadInput;
     }
+    printWarnings(csvPath, r.warnings);
     // Written whole or not at all: a refused or failed pack leaves any old file as it was.
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(r.bytes) != r.bytes.size() || !out.commit()) {
-        printError(outPath, out.errorString());
+        report(outPath, out.errorString());
         return kBadInput;
     }
     return kOk;
