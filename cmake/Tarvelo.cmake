@@ -10,7 +10,9 @@ function(tarvelo_add_test name)
   # by running the binary through "cmake -E env", for discovery and for every case alike.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Test names as the tests name them: CTest would otherwise append each parameter's printout,
+  # for a struct a dump of its bytes, pointers included, which changes from build to build.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # tarvelo_add_bench(NAME SOURCES a.cpp ... LIBS lib ...)

@@ -21,6 +21,7 @@ TEST(LenB_ASCII, CountsCp932Bytes)
 }
 
 struct MidCase {
+    const char* name; // the case's test name
     const char* text;
     int32_t start;
     int32_t count;
@@ -39,23 +40,24 @@ TEST_P(MidB_ASCIICase, SlicesBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MidB_ASCIICase, ::testing::Values(
-    MidCase{"ABCDEF", 1, 2, "AB"},
-    MidCase{"ABCDEF", 5, 2, "EF"},
-    MidCase{"東京駅前", 3, 2, "京"},
-    MidCase{"東京駅前", 1, 8, "東京駅前"},
-    MidCase{"AB東京", 3, 2, "東"},
-    MidCase{"A東京", 1, 2, "A・"},       // the slice ends inside 東: its lead byte alone
-    MidCase{"A東京", 3, 2, "結"},        // trail byte of 東 + lead byte of 京 read as one character
-    MidCase{"A東", 3, 1, "・"},          // the trail byte alone
-    MidCase{"ABC", 3, 5, "C"},           // nothing beyond the end
-    MidCase{"ABC", 4, 1, ""},            // starting just past the end
-    MidCase{"ABC", 100, 2, ""},
-    MidCase{"ABC", 2, 0, ""},
-    MidCase{"ABC", 0, 2, ""},
-    MidCase{"ABC", -3, 2, ""},
-    MidCase{"ABC", 2, -1, ""},
-    MidCase{"ABC", 2, INT32_MAX, "BC"},
-    MidCase{"", 1, 2, ""}));
+    MidCase{"AsciiHead", "ABCDEF", 1, 2, "AB"},
+    MidCase{"AsciiTail", "ABCDEF", 5, 2, "EF"},
+    MidCase{"SecondKanji", "東京駅前", 3, 2, "京"},
+    MidCase{"WholeName", "東京駅前", 1, 8, "東京駅前"},
+    MidCase{"KanjiAfterAscii", "AB東京", 3, 2, "東"},
+    MidCase{"EndsInsideKanji", "A東京", 1, 2, "A・"},   // the slice ends inside 東: its lead byte alone
+    MidCase{"TrailAndLead", "A東京", 3, 2, "結"},       // trail byte of 東 + lead byte of 京 read as one character
+    MidCase{"TrailAlone", "A東", 3, 1, "・"},           // the trail byte alone
+    MidCase{"PastTheEnd", "ABC", 3, 5, "C"},           // nothing beyond the end
+    MidCase{"StartJustPastTheEnd", "ABC", 4, 1, ""},   // starting just past the end
+    MidCase{"StartFarPastTheEnd", "ABC", 100, 2, ""},
+    MidCase{"CountZero", "ABC", 2, 0, ""},
+    MidCase{"StartZero", "ABC", 0, 2, ""},
+    MidCase{"StartNegative", "ABC", -3, 2, ""},
+    MidCase{"CountNegative", "ABC", 2, -1, ""},
+    MidCase{"CountHuge", "ABC", 2, INT32_MAX, "BC"},
+    MidCase{"EmptyText", "", 1, 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MidB_ASCII, ToleratesNoText)
 {
