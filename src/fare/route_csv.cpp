@@ -3,6 +3,7 @@
 
 #include "common/cp932.h"
 #include "fare/fare_file.h"
+#include "fare/file_kind.h"
 #include "fare/route_csv_reader.h"
 #include "fare/stop_name_csv.h"
 
@@ -20,6 +21,13 @@ constexpr int kFareDataColumns = 84; // data columns 1..84 are the fares of tick
 // The fare cells keep the digit cell's default of 4 digit positions; a longer value loses its
 // leftmost characters on the board.
 constexpr int kFareCellDigits = 4;
+// The least fare with more digits than that.
+constexpr int kFirstWideFare = [] {
+    int v = 1;
+    for (int i = 0; i < kFareCellDigits; ++i)
+        v *= 10;
+    return v;
+}();
 
 RouteCsvResult refuse(QString reason, int line = 0, int column = 0)
 {
@@ -30,47 +38,10 @@ RouteCsvResult refuse(QString reason, int line = 0, int column = 0)
     return r;
 }
 
-// Files that are plainly something else, by the bytes they begin with.
-struct Signature {
-    QByteArrayView start;
-    const char* what;
-};
-const Signature kSignatures[] = {
-    {"\xFF\xD8\xFF", "a JPEG picture"},
-    {"\x89PNG", "a PNG picture"},
-    {"GIF8", "a GIF picture"},
-    {"BM", "a bitmap picture"},
-    {"RIFF", "a wave sound or another RIFF file"},
-    {"ID3", "an MP3 sound"},
-    {"\xFF\xFB", "an MP3 sound"},
-    {"\xFF\xF3", "an MP3 sound"},
-    {"MThd", "a MIDI file"},
-    {"PK\x03\x04", "a ZIP archive, such as a spreadsheet workbook (save the sheet as CSV)"},
-    {"\xD0\xCF\x11\xE0", "an Office document (save the sheet as CSV)"},
-};
-
-QString knownKind(QByteArrayView bytes)
-{
-    for (const Signature& s : kSignatures)
-        if (bytes.startsWith(s.start))
-            return QString::fromUtf8(s.what);
-    return QString();
-}
-
-// Text has no control bytes but tab and line ends; any binary file soon has one.
-bool looksLikeText(QByteArrayView bytes)
-{
-    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 512));
-    return std::all_of(head.begin(), head.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b >= 0x20 && b != 0x7F) || b == '\t' || b == '\r' || b == '\n';
-    });
-}
-
 QString notAFareFile(QByteArrayView bytes)
 {
-    QString what = knownKind(bytes);
-    if (what.isEmpty() && looksLikeText(bytes))
+    QString what = KnownFileKind(bytes);
+    if (what.isEmpty() && LooksLikeText(bytes))
         what = QStringLiteral("text (a route CSV is turned into a fare data file with pack)");
     if (what.isEmpty())
         return QStringLiteral("not a fare data file: it does not begin with a stop count from 0 to %1")
@@ -102,11 +73,11 @@ QString dumpRefusal(QByteArrayView bytes, const ParsedFareFile& parsed)
     return QString();
 }
 
+// The name as its field: line ends never reach here, they are written in hexadecimal.
 void appendName(QByteArray& out, const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    const bool quote = utf8.contains(',') || utf8.contains('"') || utf8.contains('\r') || utf8.contains('\n');
-    if (!quote) {
+    if (!utf8.contains(',') && !utf8.contains('"')) {
         out.append(utf8);
         return;
     }
@@ -130,22 +101,22 @@ QString fieldNoun(int column)
 // A whole number in 16 bits, or the reason it is not one.
 QString parseInt16(const QString& text, int column, std::int16_t& value)
 {
-    const QString noun = fieldNoun(column);
-    const QString range = QStringLiteral("a %1 must be between %2 and %3")
-                              .arg(noun)
-                              .arg(std::numeric_limits<std::int16_t>::min())
-                              .arg(std::numeric_limits<std::int16_t>::max());
+    constexpr int kMin = std::numeric_limits<std::int16_t>::min();
+    constexpr int kMax = std::numeric_limits<std::int16_t>::max();
+    const auto range = [&] {
+        return QStringLiteral("a %1 must be between %2 and %3").arg(fieldNoun(column)).arg(kMin).arg(kMax);
+    };
     if (text.isEmpty())
-        return QStringLiteral("the %1 is missing").arg(noun);
+        return QStringLiteral("the %1 is missing").arg(fieldNoun(column));
     const qsizetype digits = text.startsWith(u'-') ? 1 : 0;
     const bool whole = text.size() > digits
         && std::all_of(text.begin() + digits, text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!whole)
-        return QStringLiteral("\"%1\" is not a whole number; %2").arg(text, range);
+        return QStringLiteral("\"%1\" is not a whole number; %2").arg(text, range());
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
-    if (!ok || v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
-        return QStringLiteral("%1 is too %2; %3").arg(text, QLatin1String(digits ? "small" : "large"), range);
+    if (!ok || v < kMin || v > kMax)
+        return QStringLiteral("%1 is too %2; %3").arg(text, QLatin1String(digits ? "small" : "large"), range());
     value = std::int16_t(v);
     return QString();
 }
@@ -153,13 +124,15 @@ QString parseInt16(const QString& text, int column, std::int16_t& value)
 // A fare the board cannot show as written: it shows the last characters that fit its cell.
 void checkFare(std::int16_t fare, int line, int column, QList<RouteCsvWarning>& warnings)
 {
+    if (fare >= -1 && fare < kFirstWideFare)
+        return;
     const QString text = QString::number(fare);
     const QString shown = text.right(kFareCellDigits);
     if (fare < -1)
         warnings.append({QStringLiteral("the fare %1 is negative, and only -1 has a meaning of its own; "
                                         "the board shows \"%2\"").arg(text, shown),
             line, column});
-    else if (text.size() > kFareCellDigits)
+    else
         warnings.append({QStringLiteral("the fare %1 is wider than its cell of %2 digits; the board shows \"%3\"")
                              .arg(text)
                              .arg(kFareCellDigits)
@@ -205,7 +178,7 @@ RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
         bool kept = false;
         const QString name = StopNameToCsv(record.Name, &kept);
         if (kept)
-            r.warnings.append({QStringLiteral("stop %1 \"%2\": name bytes without an exact text form are kept in "
+            r.warnings.append({QStringLiteral("stop %1 \"%2\": name bytes that cannot stand as text are kept in "
                                               "hexadecimal between ⟦ and ⟧, and pack writes them back as they are")
                                    .arg(stop)
                                    .arg(name)});
@@ -220,7 +193,7 @@ RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
 
 RouteCsvResult PackRouteCsv(QByteArrayView csv)
 {
-    if (const QString what = knownKind(csv); !what.isEmpty())
+    if (const QString what = KnownFileKind(csv); !what.isEmpty())
         return refuse(QStringLiteral("not a route CSV: it is %1").arg(what));
     if (csv.contains('\0'))
         return refuse(QStringLiteral("not a route CSV: it holds binary data (a fare data file is turned into CSV "

@@ -4,9 +4,9 @@
 // UTF-8 without a byte-order mark, no header line, one line per stop ended by LF:
 //   name,ticket number,data column 1,...,data column 150
 // Numbers in plain decimal with a leading "-" when negative. The name is put in double quotes
-// (doubling any quote inside) only when it holds a comma, a quote, CR or LF; name bytes without
-// an exact text form are written in hexadecimal between ⟦ and ⟧ (see stop_name_csv.h), so that
-// dump followed by pack gives back the fare data file's very bytes.
+// (doubling any quote inside) only when it holds a comma or a quote; name bytes without an exact
+// text form and control characters are written in hexadecimal between ⟦ and ⟧ (see
+// stop_name_csv.h), so that dump followed by pack gives back the fare data file's very bytes.
 #pragma once
 
 #include <QByteArray>

@@ -5,6 +5,7 @@
 #include "common/cp932.h"
 
 #include <QList>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,20 @@ bool encodesAs(const QString& text, std::string_view bytes)
 {
     const std::optional<QByteArray> back = toCp932(text);
     return back && view(*back) == bytes;
+}
+
+// Control characters (a line end, a NUL) have no place in a name, and a CSV editor would mangle them.
+bool hasControl(std::string_view bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+}
+
+// The name's bytes can stand in the CSV as their text.
+bool writesAsText(const QString& text, std::string_view bytes)
+{
+    return !hasControl(bytes) && encodesAs(text, bytes);
 }
 
 QString codePoint(const QString& ch)
@@ -82,7 +97,7 @@ QString StopNameToCsv(QByteArrayView cp932, bool* kept)
 {
     const std::string_view bytes = view(cp932);
     QString text = fromCp932(bytes);
-    const bool exact = encodesAs(text, bytes);
+    const bool exact = writesAsText(text, bytes);
     if (kept)
         *kept = !exact;
     if (exact)
@@ -95,7 +110,7 @@ QString StopNameToCsv(QByteArrayView cp932, bool* kept)
         const std::string_view piece = bytes.substr(i, cp932CharSize(bytes.substr(i)));
         i += piece.size();
         const QString ch = fromCp932(piece);
-        if (encodesAs(ch, piece)) {
+        if (writesAsText(ch, piece)) {
             if (inHex)
                 text += kClose;
             inHex = false;

@@ -2,8 +2,9 @@
 //
 // A name is written as its text. Bytes that text would not give back as they are, a second
 // code of a character (the NEC and IBM duplicates: 87 90 reads "≒", whose own code is 81 E0)
-// or bytes that make no character at all, are written in hexadecimal between "⟦" and "⟧",
-// e.g. "駅⟦87 90⟧前". Neither bracket has a CP932 form, so no plain name can hold one.
+// or bytes that make no character at all, and control characters, which a CSV carries badly, are
+// written in hexadecimal between "⟦" and "⟧", e.g. "駅⟦87 90⟧前". Neither bracket has a CP932
+// form, so no plain name can hold one.
 #pragma once
 
 #include <QByteArray>

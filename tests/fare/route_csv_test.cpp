@@ -194,6 +194,7 @@ TEST(RouteCsv, DumpThenPackKeepsEveryNameByte)
         {"A\x85\x40Z", "A⟦85⟧@Z"},                        // a code no character has; its second byte reads alone
         {"\x81\x45", "・"},                               // the real "・", not a bad byte
         {"\x89\x20\x89", "⟦89⟧ ⟦89⟧"},                    // lead bytes without a trail byte
+        {QByteArray("A\0\nB\x7F", 5), "A⟦00 0A⟧B⟦7F⟧"},        // control characters, NUL and line end
     };
     QByteArray file;
     test::appendLe16(file, int(std::size(names)));
@@ -212,7 +213,7 @@ TEST(RouteCsv, DumpThenPackKeepsEveryNameByte)
             texts.append(w.text.section(u'"', 0, 0));
         return texts;
     }();
-    EXPECT_EQ(warned, QStringList({"stop 2 ", "stop 4 ", "stop 5 ", "stop 7 "}));
+    EXPECT_EQ(warned, QStringList({"stop 2 ", "stop 4 ", "stop 5 ", "stop 7 ", "stop 8 "}));
 
     const RouteCsvResult packed = PackRouteCsv(dumped.bytes);
     ASSERT_TRUE(packed.error.isEmpty()) << packed.error.toStdString();
@@ -232,12 +233,12 @@ TEST(RouteCsv, DumpRefusesWhatIsNoRoute)
     } cases[] = {
         {"empty", QByteArray(), "not a fare data file: it is empty"},
         {"one byte", "\x02", "not a fare data file: it is only 1 byte long"},
-        {"JPEG", "\xFF\xD8\xFF\xE0\x00\x10JFIF", "not a fare data file: it is a JPEG picture"},
+        {"JPEG", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10), "not a fare data file: it is a JPEG picture"},
         {"route CSV", csvLine("駅前", 1, 0), "not a fare data file: it is text (a route CSV is turned into a fare "
                                              "data file with pack)"},
         {"ASCII CSV", csvLine("Ekimae", 1, 0), "not a fare data file: it is text (a route CSV is turned into a fare "
                                                "data file with pack)"},
-        {"other bytes", "\x10\x80\x00\x00", "not a fare data file: it does not begin with a stop count from 0 to 301"},
+        {"other bytes", QByteArray("\x10\x80\x00\x00", 4), "not a fare data file: it does not begin with a stop count from 0 to 301"},
         {"huge count", fits, "not a fare data file: it does not begin with a stop count from 0 to 301"},
         {"no stops", withCount(test::fareFile(0), 0), "the file holds no stops"},
         {"one stop", test::fareFile(1), "the file holds 1 stop; a route needs at least 2"},

@@ -28,11 +28,12 @@ late-night doubling leaves alone); columns 85..150 feed sounds and information d
 All numbers are whole numbers from -32768 to 32767. A route has 2 to 301 stops.
 
 dump writes the canonical form: UTF-8, LF line ends, plain decimal numbers, the name
-in double quotes (with inner quotes doubled) only when it holds a comma, a quote or a
-line end. Name bytes that have no exact text form (a second code of a character, such
-as 87 90 for "≒", or bytes that make no character) are written in hexadecimal between
-⟦ and ⟧, e.g. ⟦87 90⟧, and dump says which stops hold them; pack writes them back as
-they are, so dump followed by pack gives back the same fare data file.
+in double quotes (with inner quotes doubled) only when it holds a comma or a quote.
+Name bytes that have no exact text form (a second code of a character, such as 87 90
+for "≒", or bytes that make no character) and control characters are written in
+hexadecimal between ⟦ and ⟧, e.g. ⟦87 90⟧, and dump says which stops hold them; pack
+writes them back as they are, so dump followed by pack gives back the same fare data
+file.
 
 pack reads UTF-8 or CP932 (valid UTF-8 is taken as UTF-8), LF or CR LF, and names that
 must fit CP932 exactly; blank lines after the last stop are ignored. pack followed by
