@@ -2,7 +2,9 @@
 #include "board/form1.h"
 #include "common/fonts.h"
 #include "console/frm_ctl.h"
+#include "options/frm_option.h"
 #include "options/option_store.h"
+#include "options/set_prop.h"
 #include "sound/snd_watch.h"
 
 #include <QApplication>
@@ -28,7 +30,15 @@ int main(int argc, char** argv)
     tarvelo::board::Form1 board;
     board.Form_Load();
     tarvelo::console::frmCtl console(board);
-    console.Option4_Click(0);
+    tarvelo::frmOption options(tarvelo::Options(), board,
+                               {[&console](int m) { return console.backlightMode() == m; },
+                                [&console](qint16 m) { console.Option4_Click(m); }});
+    console.setOptionsDialog(&options);
+    board.setConsoleWindow(&console);
+    // The labels shown in their colours for the three backlight modes, applied once; applying
+    // ends with the backlight mode OFF.
+    tarvelo::SetStartUpValues(tarvelo::Options());
+    options.SetProp();
     QObject::connect(&console, &tarvelo::console::frmCtl::shutdownConfirmed, &app, [] { QApplication::exit(0); });
 
     // Placed before it is shown too, so that it appears in its corner from the start.

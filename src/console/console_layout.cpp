@@ -87,7 +87,7 @@ const std::array kControls{
     ControlSpec{u"HScroll1(1)", K::ScrollBar, u"Frame6", {9, 60, 94, 12}},
     ControlSpec{u"Check2", K::CheckBox, u"Frame6", {7, 75, 101, 18}, u"深夜料金", kPaleYellow, kNavy},
     // Options and version; the options dialog comes later.
-    ControlSpec{u"Command4", K::Button, {}, {230, 150, 56, 20}, u"設定...", kNoColour, kNoColour, F::Standard, 0, false, false},
+    ControlSpec{u"Command4", K::Button, {}, {230, 150, 56, 20}, u"設定...", kNoColour, kNoColour, F::Standard, 0, false, true},
     ControlSpec{u"Command8", K::Button, {}, {286, 150, 58, 20}, u"ﾊﾞｰｼﾞｮﾝ"},
     // The ticket preview panel, seen only while the console is widened.
     ControlSpec{u"Check4", K::Toggle, {}, {329, 3, 22, 20}, u">>"},

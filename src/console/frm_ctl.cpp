@@ -14,6 +14,8 @@
 #include "console/digit_list.h"
 #include "console/preview_box.h"
 #include "console/version_text.h"
+#include "fare/data_io.h"
+#include "options/frm_option.h"
 #include "sound/snd_api.h"
 #include "sound/tape_group.h"
 #include "sound/tape_module.h"
@@ -137,6 +139,7 @@ void frmCtl::connectControls()
     connect(Check1(), &QPushButton::clicked, this, &frmCtl::Check1_Click);
     connect(Check4(), &QPushButton::toggled, this, &frmCtl::setPreviewOpen);
     connect(Command8(), &QPushButton::clicked, this, &frmCtl::Command8_Click);
+    connect(Command4(), &QPushButton::clicked, this, &frmCtl::Command4_Click);
     connect(cmdTapeBack(), &QPushButton::clicked, this, [this] { TapeStep(0); });
     connect(cmdTapeNext(), &QPushButton::clicked, this, [this] { TapeStep(1); });
     connect(cmdTapeStop(), &QPushButton::clicked, this, &frmCtl::TapeStopSpeech);
@@ -242,6 +245,20 @@ void frmCtl::Command8_Click()
     board_.setEnabled(false);
     Call_dlg110(this, 1, toCp932Lossy(text).constData());
     board_.setEnabled(true);
+}
+
+void frmCtl::Command4_Click()
+{
+    if (!options_)
+        return;
+    board_.setEnabled(false);
+    setEnabled(false);
+    options_->ShowModal(this);
+    board_.setEnabled(true);
+    setEnabled(true);
+    ChimeiCtl_B* strip = board_.ChimeiCtl();
+    strip->SetChimei(QString());
+    strip->SetChimei(dataIo().fareTable()[dataIo().StopIndex + 1].Name);
 }
 
 void frmCtl::PlaceAtBottomRight()

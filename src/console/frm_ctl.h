@@ -18,6 +18,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace tarvelo {
+class frmOption;
+}
 namespace tarvelo::board {
 class Form1;
 }
@@ -81,6 +84,10 @@ public:
     const QString& HeldDate() const { return heldDate_; }
     // The version box, over a disabled board.
     void Command8_Click();
+    // "設定...": the options dialog, over a disabled board and console; afterwards the strip
+    // draws the current stop's name anew, so changed fonts and colours show at once.
+    void Command4_Click();
+    void setOptionsDialog(frmOption* dialog) { options_ = dialog; }
     // Puts the console's frame into the bottom-right corner of its screen's available area.
     // A window manager frames the console only after it is shown; the console then moves
     // once more so that its frame, not its client area, fits the corner.
@@ -175,6 +182,7 @@ private:
     };
 
     board::Form1& board_;
+    frmOption* options_ = nullptr;
     QHash<QString, QWidget*> controls_;
     QMenu* mnuHide_ = nullptr;
     KeypadEntry keypad_;

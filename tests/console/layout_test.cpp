@@ -167,9 +167,9 @@ TEST_F(ConsoleLayout, ConsoleStartsAsTheOperatorExpects)
     EXPECT_EQ(console->HiddenFrame(), 0); // the keypad in front
     EXPECT_FALSE(console->RouteEntryMode());
     for (QWidget* control : {static_cast<QWidget*>(console->Command2(0)), static_cast<QWidget*>(console->Command2(1)),
-                             static_cast<QWidget*>(console->Check1()), static_cast<QWidget*>(console->Command4()),
-                             static_cast<QWidget*>(console->cmdTapeNext())})
+                             static_cast<QWidget*>(console->Check1()), static_cast<QWidget*>(console->cmdTapeNext())})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(console->Command4()->isEnabled());
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(console->List2(k)->ListIndex(), -1);
     EXPECT_EQ(console->backlightMode(), 0);

@@ -1,10 +1,14 @@
-// version_test.cpp: the version box's text, and the board held still while the box is open.
+// version_test.cpp: the console's extras: the version box and the settings button, each over still windows.
 #include "console/version_text.h"
 
 #include "console_fixture.h"
+#include "options/frm_option.h"
+#include "stopname/chimei_ctl.h"
 
 #include "../companion/modal_driver.h"
 
+#include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,6 +52,39 @@ TEST_F(ConsoleTest, VersionBoxHoldsTheBoardStill)
     // The project's version as the build states it.
     EXPECT_TRUE(shown.startsWith(QStringLiteral("型番：console_tests\nバージョン：") + PROJECT_VERSION_TEXT + "\n"))
         << shown.toStdString();
+}
+
+TEST_F(ConsoleTest, SettingsButtonShowsTheOptionsOverStillWindowsThenRedrawsTheStopName)
+{
+    frmOption options(Options(), board, {[this](int m) { return console->backlightMode() == m; },
+                                         [this](qint16 m) { console->Option4_Click(m); }});
+    console->setOptionsDialog(&options);
+    writeRoute("7.hy3", 4);
+    ASSERT_EQ(console->SetRoute("7", "2"), console::OpResult::Done);
+    board.ChimeiCtl()->SetChimei(QString()); // so that only the redraw can bring the name back
+    board.show();
+    console->show();
+    bool boardEnabled = true;
+    bool consoleEnabled = true;
+    companion_test::whenModal("frmOption", [&](QWidget* dialog) {
+        boardEnabled = board.isEnabled();
+        consoleEnabled = console->isEnabled();
+        dialog->findChild<QAbstractButton*>("Command4")->click();
+    });
+    ASSERT_TRUE(console->Command4()->isEnabled());
+    QTest::mouseClick(console->Command4(), Qt::LeftButton);
+    EXPECT_FALSE(boardEnabled);
+    EXPECT_FALSE(consoleEnabled);
+    EXPECT_TRUE(board.isEnabled());
+    EXPECT_TRUE(console->isEnabled());
+    EXPECT_FALSE(options.isVisible());
+
+    // The strip shows the current stop's name again: what it shows now, it shows for "停2".
+    const QImage shown = board.ChimeiCtl()->stripImage();
+    board.ChimeiCtl()->SetChimei(QString());
+    EXPECT_NE(shown, board.ChimeiCtl()->stripImage());
+    board.ChimeiCtl()->SetChimei(QStringLiteral("停2"));
+    EXPECT_EQ(shown, board.ChimeiCtl()->stripImage());
 }
 
 } // namespace
