@@ -10,7 +10,8 @@ namespace tarvelo {
 class SpeechBackEnd {
 public:
     virtual ~SpeechBackEnd() = default;
-    // Starts speaking with the given voice settings; returns at once.
+    // Starts speaking, with the given voice settings, the text the reading layer made for
+    // this synthesizer; returns at once.
     virtual void speak(const QString& text, const SpeechSettings& settings) = 0;
     virtual void stop() = 0;
     virtual bool speaking() const = 0;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace tarvelo {
@@ -42,10 +43,23 @@ SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDi
     auto* form = new QFormLayout;
 
     engine_ = new QComboBox;
-    engine_->addItem(QStringLiteral("espeak-ng"));
     engine_->addItem(QStringLiteral("Open JTalk"));
-    engine_->setCurrentIndex(settings.engine == SpeechKind::JTalk ? 1 : 0);
+    engine_->addItem(QStringLiteral("espeak-ng"));
+    engine_->setCurrentIndex(settings.engine == SpeechKind::JTalk ? 0 : 1);
     form->addRow(QStringLiteral("音声エンジン"), engine_);
+
+    // The Mei styles can be chosen only when the voice is installed.
+    voice_ = new QComboBox;
+    const bool mei = MeiInstalled();
+    for (const MeiStyleInfo& info : MeiStyles())
+        voice_->addItem(QString::fromUtf16(info.caption));
+    voice_->addItem(QStringLiteral("ほかの音声ファイル"));
+    if (auto* model = qobject_cast<QStandardItemModel*>(voice_->model()); model && !mei)
+        for (int i = 0; i < int(MeiStyles().size()); ++i)
+            model->item(i)->setEnabled(false);
+    const int own = int(MeiStyles().size());
+    voice_->setCurrentIndex(!settings.htsVoice.isEmpty() || !mei ? own : int(settings.meiStyle));
+    form->addRow(QStringLiteral("Open JTalk の音声"), voice_);
 
     voiceFile_ = new QLineEdit(settings.htsVoice);
     voiceFile_->setPlaceholderText(QStringLiteral("*.htsvoice"));
@@ -53,7 +67,7 @@ SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDi
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(voiceFile_, 1);
     fileRow->addWidget(browse_);
-    form->addRow(QStringLiteral("Open JTalk の音声"), fileRow);
+    form->addRow(QStringLiteral("音声ファイル"), fileRow);
 
     speed_ = addSlider(form, QStringLiteral("速さ"), 50, 200, settings.speed, QStringLiteral("%"));
     pitch_ = addSlider(form, QStringLiteral("高さ"), 0, 100, settings.pitch, QString());
@@ -69,13 +83,20 @@ SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDi
     buttonRow->addStretch(1);
     buttonRow->addWidget(buttons);
 
+    // The voice's licence asks for its credit wherever it is offered.
+    auto* credit = new QLabel(mei ? MeiAttribution() : QStringLiteral("Mei の音声が見つかりません。Open JTalk にはほかの音声ファイルを選んでください。"));
+    credit->setWordWrap(true);
+    credit->setEnabled(false);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(credit);
     layout->addSpacing(6);
     layout->addLayout(buttonRow);
-    setMinimumWidth(420);
+    setMinimumWidth(460);
 
     connect(engine_, &QComboBox::currentIndexChanged, this, &SpeechDialog::updateEnabled);
+    connect(voice_, &QComboBox::currentIndexChanged, this, &SpeechDialog::updateEnabled);
     connect(browse_, &QPushButton::clicked, this, &SpeechDialog::chooseVoiceFile);
     connect(tryButton, &QPushButton::clicked, this, [this] { emit tryRequested(this->settings()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -86,8 +107,11 @@ SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDi
 SpeechSettings SpeechDialog::settings() const
 {
     SpeechSettings s;
-    s.engine = engine_->currentIndex() == 1 ? SpeechKind::JTalk : SpeechKind::Espeak;
-    s.htsVoice = voiceFile_->text().trimmed();
+    s.engine = engine_->currentIndex() == 0 ? SpeechKind::JTalk : SpeechKind::Espeak;
+    if (ownFileChosen())
+        s.htsVoice = voiceFile_->text().trimmed();
+    else
+        s.meiStyle = MeiStyles()[size_t(voice_->currentIndex())].style;
     s.speed = speed_->value();
     s.pitch = pitch_->value();
     s.volume = volume_->value();
@@ -103,11 +127,17 @@ void SpeechDialog::chooseVoiceFile()
         voiceFile_->setText(file);
 }
 
+bool SpeechDialog::ownFileChosen() const
+{
+    return voice_->currentIndex() >= int(MeiStyles().size());
+}
+
 void SpeechDialog::updateEnabled()
 {
-    const bool jtalk = engine_->currentIndex() == 1;
-    voiceFile_->setEnabled(jtalk);
-    browse_->setEnabled(jtalk);
+    const bool jtalk = engine_->currentIndex() == 0;
+    voice_->setEnabled(jtalk);
+    voiceFile_->setEnabled(jtalk && ownFileChosen());
+    browse_->setEnabled(jtalk && ownFileChosen());
 }
 
 } // namespace tarvelo

@@ -1,4 +1,4 @@
-// speech_dialog.h: the voice dialog "音声の調節": engine, Open JTalk voice file, speed, pitch, volume, try.
+// speech_dialog.h: the voice dialog "音声の調節": engine, Open JTalk voice (a Mei style or a file), speed, pitch, volume, try.
 #pragma once
 
 #include "sound/speech_settings.h"
@@ -30,8 +30,10 @@ signals:
 private:
     void chooseVoiceFile();
     void updateEnabled();
+    bool ownFileChosen() const;
 
     QComboBox* engine_;
+    QComboBox* voice_; // the Mei styles, then "ほかの音声ファイル"
     QLineEdit* voiceFile_;
     QPushButton* browse_;
     QSlider* speed_;

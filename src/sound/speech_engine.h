@@ -1,7 +1,11 @@
 // speech_engine.h: what the announcements need of a text-to-speech engine.
 #pragma once
 
+#include "sound/reading/reading_dictionary.h"
+
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
@@ -18,6 +22,9 @@ public:
     virtual bool status() const = 0;
     // The engine's settings dialog, modal over owner.
     virtual void settingsDialog(QWidget* owner, const QString& title) = 0;
+    // The route author's readings (readings.csv), read before the built-in corrections and
+    // the engine's own reader; null for none. An engine that reads nothing ignores them.
+    virtual void setAuthorReadings(std::shared_ptr<const ReadingDictionary>) {}
 };
 
 } // namespace tarvelo

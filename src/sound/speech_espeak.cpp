@@ -1,7 +1,6 @@
-// speech_espeak.cpp: espeak-ng in synchronous mode on a worker thread, its samples pushed to the speech stream.
+// speech_espeak.cpp: espeak-ng in synchronous mode, on a worker thread feeding the speech stream or into memory.
 #include "sound/speech_espeak.h"
 
-#include "sound/kana_reading.h"
 #include "sound/speech_stream.h"
 
 #include <espeak-ng/speak_lib.h>
@@ -9,6 +8,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <functional>
 
 namespace tarvelo {
 namespace {
@@ -38,23 +38,43 @@ int espeakSpeed(int percent)
     return std::clamp(espeakRATE_NORMAL * percent / 100, espeakRATE_MINIMUM, espeakRATE_MAXIMUM);
 }
 
-struct Feed {
-    uint64_t take;
-    const std::atomic<bool>* quit;
-};
+// Where one synthesis sends its samples; false cuts it short.
+using Feed = std::function<bool(const short* samples, int count)>;
 
 // Returning 1 cuts the synthesis short: the take ended or the voice is going away.
 int onSamples(short* samples, int count, espeak_EVENT* events)
 {
     const auto* feed = events ? static_cast<const Feed*>(events->user_data) : nullptr;
-    if (!feed || feed->quit->load())
-        return 1;
-    if (samples && count > 0)
-        return SpeechStream::instance().push(feed->take, samples, count) ? 0 : 1;
-    return SpeechStream::instance().currentTake() == feed->take ? 0 : 1;
+    return feed && (*feed)(samples, std::max(0, count)) ? 0 : 1;
+}
+
+// One synthesis of the kana with the settings; the caller holds g_espeakLock.
+void synthesizeLocked(const QString& kana, const SpeechSettings& settings, Feed& feed)
+{
+    const QByteArray text = kana.toUtf8();
+    espeak_SetSynthCallback(onSamples);
+    espeak_SetParameter(espeakRATE, espeakSpeed(settings.speed), 0);
+    espeak_SetParameter(espeakPITCH, settings.pitch, 0);
+    espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &feed);
 }
 
 } // namespace
+
+std::optional<SpeechWave> EspeakSynthesize(const QString& kana, const SpeechSettings& settings)
+{
+    const std::lock_guard guard(g_espeakLock);
+    SpeechWave wave;
+    wave.rate = espeakRate();
+    if (wave.rate <= 0)
+        return std::nullopt;
+    Feed feed = [&wave](const short* samples, int count) {
+        if (samples)
+            wave.samples.insert(wave.samples.end(), samples, samples + count);
+        return true;
+    };
+    synthesizeLocked(kana, settings, feed);
+    return wave;
+}
 
 std::unique_ptr<EspeakVoice> EspeakVoice::create()
 {
@@ -62,7 +82,6 @@ std::unique_ptr<EspeakVoice> EspeakVoice::create()
     const int rate = espeakRate();
     if (rate <= 0)
         return nullptr;
-    espeak_SetSynthCallback(onSamples);
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(rate));
 }
 
@@ -130,12 +149,14 @@ void EspeakVoice::run()
 
 void EspeakVoice::synthesize(const Job& job)
 {
-    const QByteArray text = KanaReading(job.text).toUtf8();
-    Feed feed{job.take, &quit_};
+    SpeechStream& stream = SpeechStream::instance();
+    Feed feed = [this, &stream, take = job.take](const short* samples, int count) {
+        if (quit_.load())
+            return false;
+        return samples && count > 0 ? stream.push(take, samples, count) : stream.currentTake() == take;
+    };
     const std::lock_guard guard(g_espeakLock);
-    espeak_SetParameter(espeakRATE, espeakSpeed(job.settings.speed), 0);
-    espeak_SetParameter(espeakPITCH, job.settings.pitch, 0);
-    espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &feed);
+    synthesizeLocked(job.text, job.settings, feed);
 }
 
 } // namespace tarvelo

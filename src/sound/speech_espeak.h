@@ -1,7 +1,8 @@
-// speech_espeak.h: the default synthesizer, espeak-ng's Japanese voice fed with kana readings.
+// speech_espeak.h: the fallback synthesizer, espeak-ng's Japanese voice fed with kana readings.
 #pragma once
 
 #include "sound/speech_backend.h"
+#include "sound/speech_wave.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -13,7 +14,11 @@
 
 namespace tarvelo {
 
-// Synthesis runs on a worker thread of its own and feeds the speech stream as it goes, so
+// Synthesizes kana (EspeakText of the reading layer) whole, for writing speech to a file;
+// nullopt when espeak-ng or its Japanese voice cannot be loaded.
+std::optional<SpeechWave> EspeakSynthesize(const QString& kana, const SpeechSettings& settings);
+
+// Speaks kana (EspeakText of the reading layer). Synthesis runs on a worker thread of its own and feeds the speech stream as it goes, so
 // playback starts with the first audio and the interface never waits for a sentence.
 class EspeakVoice final : public SpeechBackEnd {
 public:

@@ -1,49 +1,55 @@
-// speech_jtalk.cpp: one open_jtalk process per utterance, its text and wave files in a temporary folder.
+// speech_jtalk.cpp: open_jtalk runs one sentence at a time; each wave it writes joins the same stream take.
 #include "sound/speech_jtalk.h"
 
+#include "sound/reading/jtalk_process.h"
+#include "sound/reading/sentence_split.h"
 #include "sound/speech_stream.h"
 
-#include <QFile>
-#include <SDL.h>
-
-#include <vector>
-
 namespace tarvelo {
+namespace {
+
+const QString kTextFile = QStringLiteral("sentence.txt");
+const QString kWaveFile = QStringLiteral("sentence.wav");
+constexpr int kSentenceTimeoutMs = 60000;
+
+} // namespace
 
 QStringList JTalkArguments(const QString& textFile, const QString& wavFile, const SpeechSettings& settings)
 {
     // The dialog's pitch 0..100 spans ten half-tones either way of the voice's own.
-    return {QStringLiteral("-x"), kJTalkDictionary,
-            QStringLiteral("-m"), settings.htsVoice,
-            QStringLiteral("-r"), QString::number(settings.speed / 100.0),
-            QStringLiteral("-fm"), QString::number((settings.pitch - 50) / 5.0),
-            QStringLiteral("-ow"), wavFile,
-            textFile};
+    return JTalkCommandLine(settings.voiceFile(),
+                            {QStringLiteral("-r"), QString::number(settings.speed / 100.0),
+                             QStringLiteral("-fm"), QString::number((settings.pitch - 50) / 5.0),
+                             QStringLiteral("-ow"), wavFile},
+                            textFile);
 }
 
-bool PlayWaveFile(const QString& path)
+QStringList JTalkSentences(const QString& text)
 {
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &data, &bytes))
-        return false;
-    SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
-        SDL_FreeWAV(data);
-        return false;
+    return SplitSentences(text);
+}
+
+std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSettings& settings)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    SpeechWave wave;
+    for (const QString& sentence : JTalkSentences(text)) {
+        if (!WriteJTalkText(dir.filePath(kTextFile), sentence))
+            return std::nullopt;
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(kJTalkProgram, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
+        if (!process.waitForFinished(kSentenceTimeoutMs) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0)
+            return std::nullopt;
+        const std::optional<SpeechWave> part = ReadSpeechWave(dir.filePath(kWaveFile));
+        if (!part || !AppendSpeechWave(wave, *part))
+            return std::nullopt;
     }
-    std::vector<Uint8> buffer(size_t(bytes) * size_t(std::max(1, cvt.len_mult)));
-    std::copy(data, data + bytes, buffer.begin());
-    SDL_FreeWAV(data);
-    cvt.buf = buffer.data();
-    cvt.len = int(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
-        return false;
-    const int samples = (cvt.needed ? cvt.len_cvt : cvt.len) / int(sizeof(int16_t));
-    SpeechStream& stream = SpeechStream::instance();
-    const uint64_t take = stream.begin(spec.freq);
-    return take != 0 && stream.push(take, reinterpret_cast<const int16_t*>(buffer.data()), samples);
+    return wave;
 }
 
 JTalkVoice::JTalkVoice() = default;
@@ -59,41 +65,60 @@ void JTalkVoice::speak(const QString& text, const SpeechSettings& settings)
     dir_ = std::make_unique<QTemporaryDir>();
     if (!dir_->isValid())
         return;
-    QFile input(dir_->filePath(QStringLiteral("in.txt")));
-    if (!input.open(QIODevice::WriteOnly) || input.write(text.toUtf8()) < 0)
-        return;
-    input.close();
-    process_ = new QProcess(this);
-    QProcess* process = process_;
-    connect(process, &QProcess::finished, this,
-            [this, process](int exitCode, QProcess::ExitStatus status) { finished(process, exitCode, status); });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finished(process, -1, QProcess::CrashExit);
-    });
-    process->start(QStringLiteral("open_jtalk"),
-                   JTalkArguments(input.fileName(), dir_->filePath(QStringLiteral("out.wav")), settings));
+    settings_ = settings;
+    pending_ = JTalkSentences(text);
+    startNext();
 }
 
-void JTalkVoice::finished(QProcess* process, int exitCode, QProcess::ExitStatus status)
+void JTalkVoice::startNext()
 {
-    if (process != process_)
+    if (pending_.isEmpty() || !dir_)
         return;
-    process_ = nullptr;
+    const QString sentence = pending_.takeFirst();
+    if (!WriteJTalkText(dir_->filePath(kTextFile), sentence)) {
+        pending_.clear();
+        return;
+    }
+    process_ = new QProcess(this);
+    process_->setStandardOutputFile(QProcess::nullDevice());
+    process_->setStandardErrorFile(QProcess::nullDevice());
+    connect(process_, &QProcess::finished, this, &JTalkVoice::sentenceDone);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            sentenceDone(-1, QProcess::CrashExit);
+    });
+    process_->start(kJTalkProgram, JTalkArguments(dir_->filePath(kTextFile), dir_->filePath(kWaveFile), settings_));
+}
+
+void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)
+{
+    QProcess* process = std::exchange(process_, nullptr);
+    if (!process)
+        return;
+    process->disconnect(this);
     process->deleteLater();
-    if (status == QProcess::NormalExit && exitCode == 0 && dir_ && PlayWaveFile(dir_->filePath(QStringLiteral("out.wav"))))
-        take_ = SpeechStream::instance().currentTake();
+    const std::optional<SpeechWave> wave = status == QProcess::NormalExit && exitCode == 0
+        ? ReadSpeechWave(dir_->filePath(kWaveFile))
+        : std::nullopt;
+    SpeechStream& stream = SpeechStream::instance();
+    if (wave && take_ == 0)
+        take_ = stream.begin(wave->rate);
+    // A failed sentence, or a take that someone else ended, ends the whole announcement.
+    if (!wave || take_ == 0 || !stream.push(take_, wave->samples.data(), int(wave->samples.size()))) {
+        pending_.clear();
+        return;
+    }
+    startNext();
 }
 
 void JTalkVoice::stop()
 {
-    if (process_) {
-        QProcess* process = process_;
-        process_ = nullptr;
+    pending_.clear();
+    if (QProcess* process = std::exchange(process_, nullptr)) {
         process->disconnect(this);
         process->kill();
         process->waitForFinished(1000);
-        process->deleteLater();
+        delete process;
     }
     if (take_ != 0 && SpeechStream::instance().currentTake() == take_)
         SpeechStream::instance().halt();
@@ -102,7 +127,7 @@ void JTalkVoice::stop()
 
 bool JTalkVoice::speaking() const
 {
-    return process_ != nullptr || (take_ != 0 && SpeechStream::instance().playing(take_));
+    return process_ != nullptr || !pending_.isEmpty() || (take_ != 0 && SpeechStream::instance().playing(take_));
 }
 
 } // namespace tarvelo

@@ -1,7 +1,8 @@
-// speech_jtalk.h: the optional synthesizer, Open JTalk with the user's HTS voice, run as a process.
+// speech_jtalk.h: the natural voice, Open JTalk with an HTS voice (Mei by default), run as a process per sentence.
 #pragma once
 
 #include "sound/speech_backend.h"
+#include "sound/speech_wave.h"
 
 #include <QObject>
 #include <QProcess>
@@ -9,20 +10,24 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tarvelo {
-
-// The dictionary that Debian's open-jtalk-mecab-naist-jdic installs.
-inline const QString kJTalkDictionary = QStringLiteral("/var/lib/mecab/dic/open-jtalk/naist-jdic");
 
 // The arguments of one open_jtalk run: text read from textFile, speech written to wavFile.
 QStringList JTalkArguments(const QString& textFile, const QString& wavFile, const SpeechSettings& settings);
 
-// Plays a wave file's samples on the speech stream; false when it cannot be read.
-bool PlayWaveFile(const QString& path);
+// The sentences of a text, as Open JTalk synthesizes them one by one.
+QStringList JTalkSentences(const QString& text);
 
-// Runs open_jtalk in the background (never through a shell) and plays its wave output
-// when it is done. Needs the user-interface thread's event loop.
+// Synthesizes the whole text, sentence by sentence, waiting for each; nullopt on failure.
+// For writing speech to a file.
+std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSettings& settings);
+
+// Speaks through open_jtalk without holding back the first word: the text is cut into
+// sentences, the first is synthesized first and heard as soon as it is made while the next
+// ones are made in turn. One process at a time, never through a shell; needs the
+// user-interface thread's event loop.
 class JTalkVoice final : public QObject, public SpeechBackEnd {
     Q_OBJECT
 
@@ -31,15 +36,19 @@ public:
     ~JTalkVoice() override;
 
     void speak(const QString& text, const SpeechSettings& settings) override;
+    // Ends the synthesis process and the playback at once.
     void stop() override;
     bool speaking() const override;
 
 private:
-    void finished(QProcess* process, int exitCode, QProcess::ExitStatus status);
+    void startNext();
+    void sentenceDone(int exitCode, QProcess::ExitStatus status);
 
     std::unique_ptr<QTemporaryDir> dir_;
+    SpeechSettings settings_;
+    QStringList pending_; // sentences still to be synthesized
     QProcess* process_ = nullptr;
-    uint64_t take_ = 0; // the stream take that played the last output
+    uint64_t take_ = 0; // the stream take the sentences are played in; 0 before the first
 };
 
 } // namespace tarvelo

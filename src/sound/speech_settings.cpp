@@ -6,12 +6,25 @@
 #include <algorithm>
 
 namespace tarvelo {
+namespace {
+
+const QString kJTalkName = QStringLiteral("open_jtalk");
+const QString kEspeakName = QStringLiteral("espeak-ng");
+
+} // namespace
 
 SpeechSettings ClampSpeechSettings(SpeechSettings s)
 {
     s.speed = std::clamp(s.speed, 50, 200);
     s.pitch = std::clamp(s.pitch, 0, 100);
     s.volume = std::clamp(s.volume, 0, 100);
+    return s;
+}
+
+SpeechSettings DefaultSpeechSettings()
+{
+    SpeechSettings s;
+    s.engine = MeiInstalled() ? SpeechKind::JTalk : SpeechKind::Espeak;
     return s;
 }
 
@@ -23,21 +36,28 @@ QString SpeechSettingsPath()
 SpeechSettings LoadSpeechSettings()
 {
     const QSettings ini(SpeechSettingsPath(), QSettings::IniFormat);
-    const SpeechSettings defaults;
-    SpeechSettings s;
-    s.engine = ini.value("voice/engine").toString() == QLatin1String("open_jtalk") ? SpeechKind::JTalk
-                                                                                  : SpeechKind::Espeak;
+    SpeechSettings s = DefaultSpeechSettings();
+    const QString engine = ini.value("voice/engine").toString();
+    if (engine == kJTalkName)
+        s.engine = SpeechKind::JTalk;
+    else if (engine == kEspeakName)
+        s.engine = SpeechKind::Espeak;
+    const QString style = ini.value("voice/mei").toString();
+    for (const MeiStyleInfo& info : MeiStyles())
+        if (style == QLatin1String(info.key))
+            s.meiStyle = info.style;
     s.htsVoice = ini.value("voice/htsvoice").toString();
-    s.speed = ini.value("voice/speed", defaults.speed).toInt();
-    s.pitch = ini.value("voice/pitch", defaults.pitch).toInt();
-    s.volume = ini.value("voice/volume", defaults.volume).toInt();
+    s.speed = ini.value("voice/speed", s.speed).toInt();
+    s.pitch = ini.value("voice/pitch", s.pitch).toInt();
+    s.volume = ini.value("voice/volume", s.volume).toInt();
     return ClampSpeechSettings(s);
 }
 
 void SaveSpeechSettings(const SpeechSettings& settings)
 {
     QSettings ini(SpeechSettingsPath(), QSettings::IniFormat);
-    ini.setValue("voice/engine", settings.engine == SpeechKind::JTalk ? "open_jtalk" : "espeak-ng");
+    ini.setValue("voice/engine", settings.engine == SpeechKind::JTalk ? kJTalkName : kEspeakName);
+    ini.setValue("voice/mei", QLatin1String(MeiStyleOf(settings.meiStyle).key));
     ini.setValue("voice/htsvoice", settings.htsVoice);
     ini.setValue("voice/speed", settings.speed);
     ini.setValue("voice/pitch", settings.pitch);

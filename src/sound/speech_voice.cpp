@@ -1,6 +1,7 @@
-// speech_voice.cpp: picks the synthesizer for each utterance and applies the voice settings.
+// speech_voice.cpp: picks the synthesizer for each utterance, reads the text for it and applies the voice settings.
 #include "sound/speech_voice.h"
 
+#include "sound/reading/speech_reading.h"
 #include "sound/speech_dialog.h"
 #include "sound/speech_stream.h"
 
@@ -8,16 +9,17 @@
 
 namespace tarvelo {
 
-std::unique_ptr<SpeechVoice> SpeechVoice::create()
+std::unique_ptr<SpeechVoice> SpeechVoice::create(std::optional<SpeechSettings> settings)
 {
     std::unique_ptr<EspeakVoice> espeak = EspeakVoice::create();
     if (!espeak)
         return nullptr;
-    return std::unique_ptr<SpeechVoice>(new SpeechVoice(std::move(espeak)));
+    return std::unique_ptr<SpeechVoice>(
+        new SpeechVoice(std::move(espeak), settings ? ClampSpeechSettings(*settings) : LoadSpeechSettings()));
 }
 
-SpeechVoice::SpeechVoice(std::unique_ptr<EspeakVoice> espeak)
-    : espeak_(std::move(espeak)), settings_(LoadSpeechSettings())
+SpeechVoice::SpeechVoice(std::unique_ptr<EspeakVoice> espeak, const SpeechSettings& settings)
+    : espeak_(std::move(espeak)), settings_(settings)
 {
 }
 
@@ -30,11 +32,11 @@ void SpeechVoice::speakWith(const QString& text, const SpeechSettings& settings)
 {
     stop();
     SpeechStream::instance().setVolume(settings.volume);
-    // A voice file that has gone missing leaves the default voice speaking rather than none.
-    if (settings.usesJTalk() && QFileInfo::exists(settings.htsVoice))
-        jtalk_.speak(text, settings);
+    // A voice file that has gone missing leaves espeak-ng speaking rather than nothing.
+    if (settings.usesJTalk() && QFileInfo::exists(settings.voiceFile()))
+        jtalk_.speak(JTalkText(FixReadings(text, SpeechKind::JTalk, authorReadings_.get())), settings);
     else
-        espeak_->speak(text, settings);
+        espeak_->speak(EspeakText(FixReadings(text, SpeechKind::Espeak, authorReadings_.get())), settings);
 }
 
 void SpeechVoice::stop()
@@ -46,6 +48,11 @@ void SpeechVoice::stop()
 bool SpeechVoice::status() const
 {
     return espeak_->speaking() || jtalk_.speaking();
+}
+
+void SpeechVoice::setAuthorReadings(std::shared_ptr<const ReadingDictionary> readings)
+{
+    authorReadings_ = std::move(readings);
 }
 
 void SpeechVoice::setSettings(const SpeechSettings& settings)

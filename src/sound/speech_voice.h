@@ -1,4 +1,4 @@
-// speech_voice.h: the program's speech engine: espeak-ng, or Open JTalk when the user chose a voice for it.
+// speech_voice.h: the program's speech engine: Open JTalk (with Mei unless the user chose another voice) or espeak-ng.
 #pragma once
 
 #include "sound/speech_engine.h"
@@ -7,32 +7,36 @@
 #include "sound/speech_settings.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarvelo {
 
 class SpeechVoice final : public SpeechEngine {
 public:
-    // nullptr when the default synthesizer does not load: voice synthesis is then unavailable.
-    static std::unique_ptr<SpeechVoice> create();
+    // nullptr when espeak-ng, the fallback that is always there, does not load: voice
+    // synthesis is then unavailable. The settings are the stored ones unless given.
+    static std::unique_ptr<SpeechVoice> create(std::optional<SpeechSettings> settings = std::nullopt);
 
     void speak(const QString& text) override;
     void stop() override;
     bool status() const override;
     // The voice dialog; its OK keeps the settings for the following speech and stores them.
     void settingsDialog(QWidget* owner, const QString& title) override;
+    void setAuthorReadings(std::shared_ptr<const ReadingDictionary> readings) override;
 
-    // Speaks with the given settings instead of the stored ones (the dialog's "試聴").
+    // Speaks with the given settings instead of the current ones (the dialog's "試聴").
     void speakWith(const QString& text, const SpeechSettings& settings);
 
     const SpeechSettings& settings() const { return settings_; }
     void setSettings(const SpeechSettings& settings);
 
 private:
-    explicit SpeechVoice(std::unique_ptr<EspeakVoice> espeak);
+    SpeechVoice(std::unique_ptr<EspeakVoice> espeak, const SpeechSettings& settings);
 
     std::unique_ptr<EspeakVoice> espeak_;
     JTalkVoice jtalk_;
     SpeechSettings settings_;
+    std::shared_ptr<const ReadingDictionary> authorReadings_;
 };
 
 } // namespace tarvelo

@@ -2,6 +2,7 @@
 #include "sound/tape_module.h"
 
 #include "options/option_store.h"
+#include "sound/reading/reading_file.h"
 #include "sound/tape_file.h"
 #include "sound/tape_group.h"
 #include "sound/tape_services.h"
@@ -74,6 +75,12 @@ void TapeLoad(const QString& folder, const QString& route)
         g_TapePos = read.failedRecord;
         TapeGroupState().setEnabled(false);
         return;
+    }
+    if (g_VoiceEngine) {
+        // The route author's readings.csv beside the announcement files; bad lines are left out.
+        std::optional<ReadingFile> readings = LoadReadingFile(folder);
+        g_VoiceEngine->setAuthorReadings(
+            readings ? std::make_shared<const ReadingDictionary>(std::move(readings->dictionary)) : nullptr);
     }
     if (g_VoiceAvailable) {
         TapeGroupState().setEnabled(true);

@@ -13,7 +13,8 @@ namespace tarvelo {
 void TapeInit();
 
 // Loads folder + route + "tp.csv" in place of the previous script and puts the position
-// before the first entry. Fails silently, disabling the announcement group.
+// before the first entry, and the author's readings (folder + "readings.csv") with it.
+// Fails silently, disabling the announcement group.
 void TapeLoad(const QString& folder, const QString& route);
 
 // One step forward or back, with its pre-announcement sound and the entry's speech.

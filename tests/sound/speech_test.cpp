@@ -1,12 +1,14 @@
 // speech_test.cpp: kana readings, resampling, voice settings, and real speech heard on the mixer's output.
-#include "sound/kana_reading.h"
+#include "sound/reading/kana_reading.h"
 #include "sound/mixer.h"
 #include "sound/speech_dialog.h"
+#include "sound/reading/jtalk_process.h"
 #include "sound/speech_jtalk.h"
 #include "sound/speech_resampler.h"
 #include "sound/speech_settings.h"
 #include "sound/speech_stream.h"
 #include "sound/speech_voice.h"
+#include "sound/speech_wave.h"
 #include "sound/snd_api.h"
 #include "sound/tape_module.h"
 #include "sound/tape_services.h"
@@ -44,11 +46,12 @@ TEST(KanaReading, Table)
         {u"東京へ行きます", u"とうきょうえいきます"},
         {u"車内では", u"しゃないでわ"},
         {u"はなはだ", u"はなはだ"},                         // は inside a word of kana stays
-        {u"運賃は２１０円です", u"うんちんわ210えんです"},  // full-width digits are read as a number
+        {u"運賃は２１０円です", u"うんちんわにひゃくじゅうえんです"},  // full-width digits are read as a number
+        {u"このバスは", u"このばすわ"},                    // は after a katakana word
         {u"ＡＢＣバス停", u"ABCバスてい"},                 // katakana kept as it is
         {u"ﾊﾞｽ", u"バス"},                                 // half-width katakana made whole
-        {u"①番のりば", u"1ばんのりば"},
-        {u"Hello, world 123", u"Hello, world 123"},
+        {u"①番のりば", u"いちばんのりば"},
+        {u"Hello, world", u"Hello, world"},
         {u"😀前", u"😀まえ"},                               // outside EUC-JP: passed through
         {u"髙𠮷前", u"まえ"},                               // kanji without a reading are left out
         {u"", u""},
@@ -81,10 +84,11 @@ TEST(SpeechSettings, RoundTripAndRanges)
 {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(SpeechSettingsPath());
-    EXPECT_EQ(LoadSpeechSettings(), SpeechSettings{});
+    EXPECT_EQ(LoadSpeechSettings(), DefaultSpeechSettings());
     SpeechSettings s;
     s.engine = SpeechKind::JTalk;
     s.htsVoice = QStringLiteral("/voices/ｍｅｉ.htsvoice");
+    s.meiStyle = MeiStyle::Bashful;
     s.speed = 150;
     s.pitch = 30;
     s.volume = 70;
@@ -99,13 +103,30 @@ TEST(SpeechSettings, RoundTripAndRanges)
     QFile::remove(SpeechSettingsPath());
 }
 
-TEST(SpeechSettings, OpenJTalkNeedsAVoiceFile)
+// Without the Mei voice, Open JTalk speaks only with a file of the user's own, and a user
+// who chose nothing gets espeak-ng; with it, Open JTalk and Mei are what nothing chosen means.
+TEST(SpeechSettings, DefaultsFollowTheMeiVoice)
 {
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(SpeechSettingsPath());
+    QTemporaryDir empty;
+    SetMeiVoiceFolder(empty.path());
     SpeechSettings s;
     s.engine = SpeechKind::JTalk;
     EXPECT_FALSE(s.usesJTalk());
+    EXPECT_EQ(LoadSpeechSettings().engine, SpeechKind::Espeak);
     s.htsVoice = QStringLiteral("a.htsvoice");
     EXPECT_TRUE(s.usesJTalk());
+    SetMeiVoiceFolder({});
+    if (!MeiInstalled())
+        GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+    EXPECT_EQ(LoadSpeechSettings().engine, SpeechKind::JTalk);
+    EXPECT_EQ(LoadSpeechSettings().voiceFile(), MeiVoiceFile(MeiStyle::Normal));
+    // A stored choice of espeak-ng stands.
+    s.engine = SpeechKind::Espeak;
+    SaveSpeechSettings(s);
+    EXPECT_EQ(LoadSpeechSettings().engine, SpeechKind::Espeak);
+    QFile::remove(SpeechSettingsPath());
 }
 
 TEST(SpeechJTalk, ArgumentsNeverGoThroughAShell)
@@ -256,10 +277,15 @@ TEST_F(Speech, WaveFilePlaysOnTheSpeechChannel)
     const QString path = dir.filePath(QStringLiteral("out.wav"));
     writeTone(path, 48000, 250);
     Listener listener;
-    ASSERT_TRUE(PlayWaveFile(path));
+    const std::optional<SpeechWave> wave = ReadSpeechWave(path);
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->rate, 48000);
+    SpeechStream& stream = SpeechStream::instance();
+    const uint64_t take = stream.begin(wave->rate);
+    ASSERT_TRUE(stream.push(take, wave->samples.data(), int(wave->samples.size())));
     EXPECT_TRUE(listener.waitForSound(1000, 4000));
-    SpeechStream::instance().halt();
-    EXPECT_FALSE(PlayWaveFile(dir.filePath(QStringLiteral("missing.wav"))));
+    stream.halt();
+    EXPECT_FALSE(ReadSpeechWave(dir.filePath(QStringLiteral("missing.wav"))));
 }
 
 TEST_F(Speech, OpenJTalkFailingEndsQuietly)

@@ -1,13 +1,16 @@
 // kana_reading.cpp: kanji readings from kakasi, which works in EUC-JP and keeps global state.
-#include "sound/kana_reading.h"
+#include "sound/reading/kana_reading.h"
 
 extern "C" {
 #include <libkakasi.h>
 }
 
 #include "common/iconv_converter.h"
+#include "sound/reading/kana.h"
+#include "sound/reading/number_reading.h"
 
 #include <QList>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <mutex>
@@ -72,14 +75,18 @@ bool isKanji(char32_t u)
 
 // The particles は and へ are written as they were once said but read "wa" and "e"; the kana
 // voice reads them by their letters, which mangles the commonest phrase of all, "次は".
-// Taken as a particle: は or へ right after a kanji, and は after で, に or と.
-bool isParticle(const QString& text, qsizetype i)
+// Taken as a particle: は or へ right after a kanji or a katakana word ("バスは"), は after
+// で, に or と, and either at the start of a text that follows a word of fixed reading.
+bool isParticle(const QString& text, qsizetype i, bool afterWord)
 {
     const QChar c = text[i];
-    if (i == 0 || (c != u'は' && c != u'へ'))
+    if (c != u'は' && c != u'へ')
         return false;
+    if (i == 0)
+        return afterWord;
     const QChar before = text[i - 1];
-    return isKanji(before.unicode()) || (c == u'は' && (before == u'で' || before == u'に' || before == u'と'));
+    return isKanji(before.unicode()) || IsKatakana(before.unicode())
+        || (c == u'は' && (before == u'で' || before == u'に' || before == u'と'));
 }
 
 QChar spoken(QChar particle)
@@ -109,20 +116,35 @@ QString readText(const QString& text)
     return QString::fromStdString(result);
 }
 
+// Digit runs in a reading, said as numbers.
+QString readNumbers(const QString& reading)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]{1,3}(?:,[0-9]{3})+(?![0-9])|[0-9]+"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = number.globalMatch(reading); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += reading.mid(last, m.capturedStart() - last);
+        out += NumberReading(m.captured(), reading.mid(m.capturedEnd(), 2));
+        last = m.capturedEnd();
+    }
+    return out + reading.mid(last);
+}
+
 } // namespace
 
-QString KanaReading(const QString& text)
+QString KanaReading(const QString& text, bool afterWord)
 {
     const QString normal = text.normalized(QString::NormalizationForm_KC);
     const std::lock_guard lock(g_kakasiLock);
     if (!kakasiReady())
-        return normal;
+        return readNumbers(normal);
     // Each piece ends with its particle, so the kanji before it are read in their context
     // and the particle is the last letter of the piece's reading.
     QString reading;
     qsizetype start = 0;
     for (qsizetype i = 0; i < normal.size(); ++i) {
-        if (!isParticle(normal, i))
+        if (!isParticle(normal, i, afterWord))
             continue;
         QString piece = readText(normal.mid(start, i + 1 - start));
         if (piece.endsWith(normal[i]))
@@ -130,7 +152,7 @@ QString KanaReading(const QString& text)
         reading += piece;
         start = i + 1;
     }
-    return reading + readText(normal.mid(start));
+    return readNumbers(reading + readText(normal.mid(start)));
 }
 
 } // namespace tarvelo

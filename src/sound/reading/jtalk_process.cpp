@@ -1,0 +1,25 @@
+// jtalk_process.cpp: the parts of an open_jtalk run that synthesis and reading share.
+#include "sound/reading/jtalk_process.h"
+
+#include <QFile>
+
+namespace tarvelo {
+
+QStringList JTalkCommandLine(const QString& voiceFile, const QStringList& extra, const QString& textFile)
+{
+    return QStringList{QStringLiteral("-x"), kJTalkDictionary, QStringLiteral("-m"), voiceFile} + extra
+        + QStringList{textFile};
+}
+
+bool WriteJTalkText(const QString& path, const QString& text)
+{
+    QString line = text;
+    for (QChar& c : line)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    QFile file(path);
+    const QByteArray bytes = line.toUtf8() + '\n';
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace tarvelo

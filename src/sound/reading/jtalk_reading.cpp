@@ -1,0 +1,75 @@
+// jtalk_reading.cpp: a window of open_jtalk processes, each writing its analysis to a trace file.
+#include "sound/reading/jtalk_reading.h"
+
+#include "sound/reading/jtalk_process.h"
+#include "sound/reading/jtalk_trace.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+namespace tarvelo {
+namespace {
+
+// The speech itself is thrown away: a fast rate keeps the unused synthesis short.
+const QStringList kAnalysisOnly = {QStringLiteral("-r"), QStringLiteral("4"), QStringLiteral("-ow"), QStringLiteral("/dev/null")};
+
+constexpr int kProcessTimeoutMs = 30000;
+
+} // namespace
+
+std::vector<std::optional<QString>> JTalkReadings(const QStringList& texts, const QString& voiceFile)
+{
+    std::vector<std::optional<QString>> out(size_t(texts.size()));
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return out;
+    const int window = std::clamp(QThread::idealThreadCount(), 1, 8);
+    struct Run {
+        qsizetype index;
+        std::unique_ptr<QProcess> process;
+    };
+    std::deque<Run> running;
+    const auto finish = [&](Run& run) {
+        QProcess& p = *run.process;
+        if (!p.waitForFinished(kProcessTimeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            return;
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return;
+        QFile trace(dir.filePath(QStringLiteral("%1.trace").arg(run.index)));
+        if (trace.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = trace.readAll();
+            out[size_t(run.index)] = JTalkTraceReading(std::string_view(bytes.constData(), size_t(bytes.size())));
+        }
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString textFile = dir.filePath(QStringLiteral("%1.txt").arg(i));
+        if (!WriteJTalkText(textFile, texts[i]))
+            continue;
+        auto process = std::make_unique<QProcess>();
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(kJTalkProgram,
+                       JTalkCommandLine(voiceFile, kAnalysisOnly + QStringList{QStringLiteral("-ot"), dir.filePath(QStringLiteral("%1.trace").arg(i))}, textFile));
+        if (!process->waitForStarted())
+            return out; // no open_jtalk: nothing more will run either
+        running.push_back({i, std::move(process)});
+        if (int(running.size()) >= window) {
+            finish(running.front());
+            running.pop_front();
+        }
+    }
+    for (Run& run : running)
+        finish(run);
+    return out;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,98 @@
+// reading_corrections.cpp: the table of corrections, one row per phrase, with the readers that need each.
+#include "sound/reading/reading_corrections.h"
+
+#include <array>
+
+namespace tarvelo {
+namespace {
+
+constexpr bool K = true;  // kakasi, for espeak-ng
+constexpr bool J = true;  // Open JTalk
+constexpr bool o = false; // the reader gets it right itself
+
+// Rows marked for a reader fix what it reads wrong; rows such as 入口 or 大橋 keep a shorter
+// row (口, 橋) from taking apart a word that the reader reads right on its own.
+constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
+    // Alighting: the person meant by 方 is かた; 降り is おり, not ふり.
+    {u"お降りの方", u"おおりのかた", o, J},
+    {u"降り", u"おり", o, J},
+    {u"前降り", u"まえおり", o, J},
+    {u"の際", u"のさい", K, o},
+    {u"お乗りの方", u"おのりのかた", o, J},
+    {u"お乗り換えの方", u"おのりかえのかた", o, J},
+    {u"お乗り継ぎの方", u"おのりつぎのかた", K, J},
+    {u"お立ちの方", u"おたちのかた", o, J},
+    {u"お持ちの方", u"おもちのかた", o, J},
+    {u"お急ぎの方", u"おいそぎのかた", K, J},
+    {u"ご利用の方", u"ごりようのかた", o, J},
+    {u"ご乗車の方", u"ごじょうしゃのかた", K, J},
+    {u"番の方", u"ばんのかた", o, J},
+    {u"お年寄りの方", u"おとしよりのかた", K, J},
+    {u"不自由な方", u"ふじゆうなかた", K, J},
+    // Stopping and the doors.
+    {u"停まります", u"とまります", o, J},
+    {u"停まって", u"とまって", o, J},
+    {u"停まる", u"とまる", o, J},
+    {u"停まった", u"とまった", o, J},
+    {u"止まります", u"とまります", K, o},
+    {u"中扉", u"なかとびら", o, J},
+    {u"前扉", u"まえとびら", o, J},
+    {u"後扉", u"うしろとびら", K, J},
+    {u"中乗り", u"なかのり", o, J},
+    // Fares and moving inside the bus.
+    {u"ICカード", u"あいしーかーど", K, o},
+    {u"お詰め", u"おつめ", K, o},
+    // Place names: 〇〇口 is ぐち, 〇〇橋 はし, the halls and clinics じょ, 〇〇通り どおり.
+    {u"口", u"ぐち", K, J},
+    {u"入口", u"いりぐち", K, J},
+    {u"出口", u"でぐち", K, o},
+    {u"人口", u"じんこう", K, J},
+    {u"橋", u"ハシ", o, J},
+    {u"大橋", u"おおはし", o, J},
+    {u"高橋", u"たかはし", o, J},
+    {u"石橋", u"いしばし", o, J},
+    {u"新橋", u"しんばし", o, J},
+    {u"板橋", u"いたばし", o, J},
+    {u"日本橋", u"にほんばし", o, J},
+    {u"桟橋", u"さんばし", o, J},
+    {u"歩道橋", u"ほどうきょう", o, J},
+    {u"陸橋", u"りっきょう", o, J},
+    {u"鉄橋", u"てっきょう", o, J},
+    {u"集会所", u"しゅうかいじょ", o, J},
+    {u"診療所", u"しんりょうじょ", o, J},
+    {u"停留所", u"ていりゅうじょ", K, o},
+    {u"日ノ出", u"ひので", K, o},
+    {u"通り", u"どおり", K, o},
+    {u"お通り", u"おとおり", K, o},
+    // Numbered districts (digits are written as kanji numerals before 丁目 first).
+    {u"四丁目", u"よんちょうめ", K, o},
+    {u"七丁目", u"ななちょうめ", K, o},
+    {u"十丁目", u"じゅっちょうめ", K, o},
+    {u"十一丁目", u"じゅういっちょうめ", K, o},
+    {u"十八丁目", u"じゅうはっちょうめ", K, o},
+});
+
+ReadingDictionary dictionaryFor(SpeechKind engine)
+{
+    std::vector<ReadingEntry> entries;
+    for (const ReadingCorrection& c : kCorrections)
+        if (engine == SpeechKind::Espeak ? c.espeak : c.jtalk)
+            entries.push_back({QString::fromUtf16(c.surface), QString::fromUtf16(c.reading)});
+    return ReadingDictionary(entries);
+}
+
+} // namespace
+
+std::span<const ReadingCorrection> BuiltInCorrections()
+{
+    return kCorrections;
+}
+
+const ReadingDictionary& BuiltInReadings(SpeechKind engine)
+{
+    static const ReadingDictionary espeak = dictionaryFor(SpeechKind::Espeak);
+    static const ReadingDictionary jtalk = dictionaryFor(SpeechKind::JTalk);
+    return engine == SpeechKind::Espeak ? espeak : jtalk;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,44 @@
+// reading_dictionary.h: fixed readings of written forms, applied longest match first.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace tarvelo {
+
+struct ReadingEntry {
+    QString surface; // as written (NFKC)
+    QString reading; // in kana, as it is to be said
+};
+
+// A stretch of text with its fixed reading, or (reading null) one left to the engine.
+struct ReadingPiece {
+    QString text;
+    QString reading;
+    bool fixed() const { return !reading.isNull(); }
+    bool operator==(const ReadingPiece&) const = default;
+};
+
+class ReadingDictionary {
+public:
+    ReadingDictionary() = default;
+    // Later entries with the same surface are ignored: the first one stands.
+    explicit ReadingDictionary(const std::vector<ReadingEntry>& entries);
+
+    bool empty() const { return readings_.isEmpty(); }
+    int size() const { return int(readings_.size()); }
+    // The reading of exactly this surface, or a null string.
+    QString reading(const QString& surface) const { return readings_.value(surface); }
+
+    // Fixes the readings of the pieces still left to the engine: scanning from the left, at
+    // each place the longest surface that matches wins. Pieces already fixed stay as they are.
+    std::vector<ReadingPiece> apply(const std::vector<ReadingPiece>& pieces) const;
+
+private:
+    QHash<QString, QString> readings_;
+    qsizetype longest_ = 0;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,14 @@
+// sentence_split.h: an announcement cut into sentences, so that the first can be heard while the rest is made.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvelo {
+
+// Cuts after 。, ！, ？ (and their ASCII forms) and at line ends; closing brackets and
+// quotes right after the mark stay with their sentence. Pieces holding nothing but blanks
+// are dropped, and every piece is one line.
+QStringList SplitSentences(const QString& text);
+
+} // namespace tarvelo

@@ -1,0 +1,59 @@
+// speech_reading.cpp: applies the two dictionaries in order and hands the rest to the engine's reader.
+#include "sound/reading/speech_reading.h"
+
+#include "sound/reading/jtalk_reading.h"
+#include "sound/reading/kana.h"
+#include "sound/reading/kana_reading.h"
+#include "sound/reading/number_reading.h"
+#include "sound/reading/reading_corrections.h"
+
+namespace tarvelo {
+
+std::vector<ReadingPiece> FixReadings(const QString& text, SpeechKind engine, const ReadingDictionary* author)
+{
+    const QString normal = KanjiDistrictNumbers(text.normalized(QString::NormalizationForm_KC));
+    std::vector<ReadingPiece> pieces{{normal, QString()}};
+    if (author)
+        pieces = author->apply(pieces);
+    return BuiltInReadings(engine).apply(pieces);
+}
+
+QString EspeakText(const std::vector<ReadingPiece>& pieces)
+{
+    QString out;
+    bool afterWord = false;
+    for (const ReadingPiece& piece : pieces) {
+        out += piece.fixed() ? piece.reading : KanaReading(piece.text, afterWord);
+        afterWord = piece.fixed();
+    }
+    return out;
+}
+
+QString JTalkText(const std::vector<ReadingPiece>& pieces)
+{
+    QString out;
+    for (const ReadingPiece& piece : pieces)
+        out += piece.fixed() ? piece.reading : piece.text;
+    return out;
+}
+
+std::vector<std::optional<QString>> SpokenReadings(const QStringList& texts, SpeechKind engine,
+                                                   const ReadingDictionary* author, const QString& jtalkVoice)
+{
+    std::vector<std::optional<QString>> out;
+    if (engine == SpeechKind::Espeak) {
+        for (const QString& text : texts)
+            out.push_back(ShownReading(EspeakText(FixReadings(text, engine, author))));
+        return out;
+    }
+    QStringList inputs;
+    for (const QString& text : texts)
+        inputs.push_back(JTalkText(FixReadings(text, engine, author)));
+    out = JTalkReadings(inputs, jtalkVoice);
+    for (std::optional<QString>& reading : out)
+        if (reading)
+            reading = ShownReading(*reading);
+    return out;
+}
+
+} // namespace tarvelo

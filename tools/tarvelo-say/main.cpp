@@ -1,0 +1,204 @@
+// main.cpp: tarvelo-say, for announcement authors: speak texts or a whole announcement file, write the
+// speech to a wave file, or print the reading the engine will speak, to proofread a route in a terminal.
+#include "say_options.h"
+
+#include "common/cp932.h"
+#include "sound/mixer.h"
+#include "sound/reading/reading_file.h"
+#include "sound/reading/speech_reading.h"
+#include "sound/speech_espeak.h"
+#include "sound/speech_jtalk.h"
+#include "sound/speech_settings.h"
+#include "sound/speech_voice.h"
+#include "sound/tape_file.h"
+#include "sound/tape_table.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+using namespace tarvelo;
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+constexpr int kGapMs = 500; // between the texts of one wave file
+
+const char kUsage[] = R"(Usage:
+  tarvelo-say [--engine jtalk|espeak] [--voice FILE] TEXT...        speak the texts
+  tarvelo-say [--engine jtalk|espeak] [--voice FILE] --file NNtp.csv  speak every entry of an announcement file
+  add -o OUT.wav to write the speech to a wave file instead, or --reading to print the readings
+  tarvelo-say --help                                                  show this text
+)";
+
+const char kHelp[] = R"(
+Options:
+  --engine jtalk|espeak  the synthesizer: Open JTalk (natural voice) or espeak-ng. Without it,
+                         the one the simulator uses (its voice dialog "音声の調節"; Open JTalk with
+                         the Mei voice when nothing was chosen and the voice is installed)
+  --voice FILE           an HTS voice file (.htsvoice) for Open JTalk instead of Mei
+  -o OUT.wav             write the speech to a wave file (texts in order, half a second apart)
+  --reading              print, one line per text, the reading the engine will speak, in katakana:
+                         the particles は, へ, を as said (ワ, エ, オ), long vowels as spelled (セイリケン)
+  --file NNtp.csv        take every entry of an announcement file, with the readings.csv beside it
+
+readings.csv: the route author's readings, in the announcement folder, UTF-8 or CP932, one
+"表記,よみ" per line (the written form and its reading in hiragana or katakana), "#" starts a
+comment line. They come before the built-in corrections and the engine's own reading, longest
+match first. Bad lines are reported here and left out.
+
+Exit status: 0 done, 1 failed (a file that cannot be read or written, no voice, no audio output),
+2 wrong usage.
+)";
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "tarvelo-say: %s\n", message.toLocal8Bit().constData());
+}
+
+struct Script {
+    QStringList texts;
+    std::shared_ptr<const ReadingDictionary> readings;
+};
+
+// The entries of an announcement file and the author's readings beside it.
+std::optional<Script> loadScript(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadTapeBytes(path);
+    if (!bytes) {
+        printError(QStringLiteral("%1: cannot be read").arg(path));
+        return std::nullopt;
+    }
+    const TapeRead read = ReadTapeFile(std::string_view(bytes->constData(), size_t(bytes->size())));
+    if (!read.ok()) {
+        printError(QStringLiteral("%1: line %2: not an announcement line (text,link,flag with whole numbers)")
+                       .arg(path).arg(read.failedRecord));
+        return std::nullopt;
+    }
+    Script script;
+    for (const TapeEntry& entry : read.entries)
+        script.texts.push_back(entry.Text);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (std::optional<ReadingFile> file = LoadReadingFile(folder)) {
+        for (const ReadingFileProblem& p : file->problems)
+            printError(QStringLiteral("%1/%2: line %3: %4 (left out)").arg(folder, kReadingFileName).arg(p.line).arg(p.message));
+        script.readings = std::make_shared<const ReadingDictionary>(std::move(file->dictionary));
+    }
+    return script;
+}
+
+// The settings the simulator would use, with the command line's choices over them.
+std::optional<SpeechSettings> chooseSettings(const SayOptions& o)
+{
+    SpeechSettings s = LoadSpeechSettings();
+    if (!o.voiceFile.isEmpty())
+        s.htsVoice = o.voiceFile;
+    if (o.engine)
+        s.engine = *o.engine;
+    if (s.engine == SpeechKind::JTalk && !s.usesJTalk()) {
+        if (o.engine) {
+            printError(QStringLiteral("Open JTalk needs a voice: the Mei voice is not installed; give one with --voice FILE"));
+            return std::nullopt;
+        }
+        s.engine = SpeechKind::Espeak; // as the simulator does
+    }
+    if (s.engine == SpeechKind::JTalk && !QFileInfo(s.voiceFile()).isFile()) {
+        printError(QStringLiteral("%1: no such voice file").arg(s.voiceFile()));
+        return std::nullopt;
+    }
+    return s;
+}
+
+int printReadings(const Script& script, const SpeechSettings& s)
+{
+    const auto readings = SpokenReadings(script.texts, s.engine, script.readings.get(), s.voiceFile());
+    int status = kOk;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        if (!readings[i]) {
+            printError(QStringLiteral("Open JTalk could not read text %1 (is %2 a working voice?)").arg(i + 1).arg(s.voiceFile()));
+            status = kFailed;
+        }
+        std::printf("%s\n", readings[i].value_or(QString()).toUtf8().constData());
+    }
+    return status;
+}
+
+int writeWave(const Script& script, const SpeechSettings& s, const QString& output)
+{
+    SpeechWave all;
+    for (const QString& text : script.texts) {
+        const auto pieces = FixReadings(text, s.engine, script.readings.get());
+        const std::optional<SpeechWave> wave = s.engine == SpeechKind::JTalk ? JTalkSynthesize(JTalkText(pieces), s)
+                                                                             : EspeakSynthesize(EspeakText(pieces), s);
+        if (!wave || !AppendSpeechWave(all, *wave, kGapMs)) {
+            printError(QStringLiteral("the speech of \"%1\" could not be made").arg(text));
+            return kFailed;
+        }
+    }
+    if (!WriteSpeechWave(output, all)) {
+        printError(QStringLiteral("%1: cannot be written").arg(output));
+        return kFailed;
+    }
+    return kOk;
+}
+
+int speak(const Script& script, const SpeechSettings& s)
+{
+    if (!MixerOpen()) {
+        printError(QStringLiteral("no audio output could be opened (try -o OUT.wav)"));
+        return kFailed;
+    }
+    std::unique_ptr<SpeechVoice> voice = SpeechVoice::create(s);
+    if (!voice) {
+        printError(QStringLiteral("espeak-ng with its Japanese voice could not be loaded"));
+        return kFailed;
+    }
+    voice->setAuthorReadings(script.readings);
+    for (const QString& text : script.texts) {
+        voice->speak(text);
+        while (voice->status()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+    }
+    // What is still in the device's buffer.
+    QThread::msleep(100);
+    return kOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarvelo"));
+    const SayParse parse = ParseSayOptions(QCoreApplication::arguments().mid(1));
+    if (!parse.options) {
+        printError(parse.error);
+        std::fputs(kUsage, stderr);
+        return kUsageError;
+    }
+    const SayOptions& o = *parse.options;
+    if (o.mode == SayOptions::Mode::Help) {
+        std::fputs(kUsage, stdout);
+        std::fputs(kHelp, stdout);
+        return kOk;
+    }
+    std::optional<Script> script = o.announcementFile.isEmpty() ? Script{o.texts, nullptr} : loadScript(o.announcementFile);
+    if (!script)
+        return kFailed;
+    const std::optional<SpeechSettings> settings = chooseSettings(o);
+    if (!settings)
+        return kFailed;
+    switch (o.mode) {
+    case SayOptions::Mode::Reading: return printReadings(*script, *settings);
+    case SayOptions::Mode::Write: return writeWave(*script, *settings, o.output);
+    default: return speak(*script, *settings);
+    }
+}
