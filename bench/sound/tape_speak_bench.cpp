@@ -1,6 +1,9 @@
-// tape_speak_bench.cpp: time from TapeSpeak of a kanji sentence to its first audible sound leaving the mixer.
+// tape_speak_bench.cpp: time from TapeSpeak of an announcement to its first audible sound leaving the
+// mixer, with Open JTalk and Mei and with espeak-ng, in the same run.
 #include "sound/mixer.h"
+#include "sound/speech_voice.h"
 #include "sound/tape_module.h"
+#include "sound/tape_services.h"
 
 #include "common/cp932.h"
 
@@ -19,8 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Twenty characters, most of them kanji, as an announcement would read.
-const QString kSentence = QStringLiteral("次は市役所前、お降りの方は押して下さい。");
+// The commonest announcement of all, two sentences.
+const QString kSentence = QStringLiteral("次は、市役所前です。お降りの方はお知らせください。");
 
 // The tap stamps the first output sample louder than this.
 constexpr int kAudible = 500;
@@ -41,9 +44,16 @@ void listen(const int16_t* samples, int count)
     }
 }
 
-// A one-entry script holding the sentence, loaded with the engine ready.
-bool loadSentence(const QTemporaryDir& dir)
+// A one-entry script holding the sentence, loaded with the engine ready to speak with `engine`.
+bool loadSentence(const QTemporaryDir& dir, tarvelo::SpeechKind engine)
 {
+    tarvelo::TapeServices services = tarvelo::DefaultTapeServices();
+    services.createEngine = [engine]() -> std::unique_ptr<tarvelo::SpeechEngine> {
+        tarvelo::SpeechSettings settings = tarvelo::DefaultSpeechSettings();
+        settings.engine = engine;
+        return tarvelo::SpeechVoice::create(settings);
+    };
+    tarvelo::SetTapeServices(services);
     QFile file(dir.filePath(QStringLiteral("1tp.csv")));
     if (!tarvelo::MixerOpen() || !dir.isValid() || !file.open(QIODevice::WriteOnly))
         return false;
@@ -54,10 +64,14 @@ bool loadSentence(const QTemporaryDir& dir)
     return tarvelo::VoiceAvailable() && tarvelo::TapeCount() == 1;
 }
 
-void BM_TapeSpeakToFirstSound(benchmark::State& state)
+void BM_TapeSpeakToFirstSound(benchmark::State& state, tarvelo::SpeechKind engine)
 {
     QTemporaryDir dir;
-    if (!loadSentence(dir)) {
+    if (engine == tarvelo::SpeechKind::JTalk && !tarvelo::MeiInstalled()) {
+        state.SkipWithError("the Mei voice is not installed (scripts/setup)");
+        return;
+    }
+    if (!loadSentence(dir, engine)) {
         state.SkipWithError("no audio output or no speech engine");
         return;
     }
@@ -68,8 +82,11 @@ void BM_TapeSpeakToFirstSound(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         tarvelo::TapeSpeak(1);
         const Clock::time_point deadline = start + std::chrono::seconds(2);
-        while (g_heard.load() == 0 && Clock::now() < deadline)
+        // Open JTalk's processes report through the event loop.
+        while (g_heard.load() == 0 && Clock::now() < deadline) {
+            QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         const Clock::rep heard = g_heard.load();
         if (heard == 0) {
             state.SkipWithError("the sentence was never heard");
@@ -80,8 +97,12 @@ void BM_TapeSpeakToFirstSound(benchmark::State& state)
     }
     tarvelo::MixerRemoveTap(tap);
     tarvelo::TapeRelease();
+    tarvelo::SetTapeServices(tarvelo::DefaultTapeServices());
 }
-BENCHMARK(BM_TapeSpeakToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(BM_TapeSpeakToFirstSound, jtalk_mei, tarvelo::SpeechKind::JTalk)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_TapeSpeakToFirstSound, espeak_ng, tarvelo::SpeechKind::Espeak)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

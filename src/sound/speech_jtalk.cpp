@@ -11,6 +11,10 @@ namespace {
 const QString kTextFile = QStringLiteral("sentence.txt");
 const QString kWaveFile = QStringLiteral("sentence.wav");
 constexpr int kSentenceTimeoutMs = 60000;
+// The voice starts every sentence with a long silence: none before the first word, and a
+// natural pause between sentences (the previous one ends with silence of its own).
+constexpr int kFirstLeadMs = 0;
+constexpr int kLaterLeadMs = 100;
 
 } // namespace
 
@@ -45,8 +49,11 @@ std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSetti
         if (!process.waitForFinished(kSentenceTimeoutMs) || process.exitStatus() != QProcess::NormalExit
             || process.exitCode() != 0)
             return std::nullopt;
-        const std::optional<SpeechWave> part = ReadSpeechWave(dir.filePath(kWaveFile));
-        if (!part || !AppendSpeechWave(wave, *part))
+        std::optional<SpeechWave> part = ReadSpeechWave(dir.filePath(kWaveFile));
+        if (!part)
+            return std::nullopt;
+        TrimLeadingSilence(*part, wave.samples.empty() ? kFirstLeadMs : kLaterLeadMs);
+        if (!AppendSpeechWave(wave, *part))
             return std::nullopt;
     }
     return wave;
@@ -97,12 +104,15 @@ void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)
         return;
     process->disconnect(this);
     process->deleteLater();
-    const std::optional<SpeechWave> wave = status == QProcess::NormalExit && exitCode == 0
+    std::optional<SpeechWave> wave = status == QProcess::NormalExit && exitCode == 0
         ? ReadSpeechWave(dir_->filePath(kWaveFile))
         : std::nullopt;
     SpeechStream& stream = SpeechStream::instance();
-    if (wave && take_ == 0)
-        take_ = stream.begin(wave->rate);
+    if (wave) {
+        TrimLeadingSilence(*wave, take_ == 0 ? kFirstLeadMs : kLaterLeadMs);
+        if (take_ == 0)
+            take_ = stream.begin(wave->rate);
+    }
     // A failed sentence, or a take that someone else ended, ends the whole announcement.
     if (!wave || take_ == 0 || !stream.push(take_, wave->samples.data(), int(wave->samples.size()))) {
         pending_.clear();

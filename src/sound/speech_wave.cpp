@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tarvelo {
 
@@ -60,6 +61,13 @@ bool WriteSpeechWave(const QString& path, const SpeechWave& wave)
         put(quint16(s), 2);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.commit();
+}
+
+void TrimLeadingSilence(SpeechWave& wave, int keepMs, int level)
+{
+    const auto first = std::find_if(wave.samples.begin(), wave.samples.end(), [level](int16_t s) { return std::abs(int(s)) > level; });
+    const auto keep = std::ptrdiff_t(size_t(wave.rate) * size_t(std::max(0, keepMs)) / 1000);
+    wave.samples.erase(wave.samples.begin(), first - std::min(keep, first - wave.samples.begin()));
 }
 
 bool AppendSpeechWave(SpeechWave& wave, const SpeechWave& more, int gapMs)

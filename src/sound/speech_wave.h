@@ -21,6 +21,10 @@ std::optional<SpeechWave> ReadSpeechWave(const QString& path);
 // Writes a PCM wave file whole or not at all; false on failure.
 bool WriteSpeechWave(const QString& path, const SpeechWave& wave);
 
+// Drops the quiet start of the speech (samples no louder than `level`), keeping at most
+// `keepMs` of it before the first sound.
+void TrimLeadingSilence(SpeechWave& wave, int keepMs, int level = 64);
+
 // Appends `more` to `wave` (taking its rate when `wave` is still empty), with `gapMs` of
 // silence between; false when the rates differ.
 bool AppendSpeechWave(SpeechWave& wave, const SpeechWave& more, int gapMs = 0);

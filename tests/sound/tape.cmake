@@ -13,3 +13,9 @@ tarvelo_add_fuzzer(tape_table_fuzz
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tape_table_fuzz.cpp
   LIBS tarvelo_tape
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/tape_fixtures)
+
+# The reading layer, through kakasi and (when the Mei voice is installed) Open JTalk.
+tarvelo_add_test(reading_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/reading_test.cpp
+  LIBS tarvelo_reading tarvelo_voice_data)
+target_compile_definitions(reading_tests PRIVATE READING_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/reading_fixtures")

@@ -14,19 +14,19 @@ constexpr bool o = false; // the reader gets it right itself
 // row (口, 橋) from taking apart a word that the reader reads right on its own.
 constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
     // Alighting: the person meant by 方 is かた; 降り is おり, not ふり.
-    {u"お降りの方", u"おおりのかた", o, J},
+    {u"お降りの方", u"おおりのかた", K, J},
     {u"降り", u"おり", o, J},
     {u"前降り", u"まえおり", o, J},
     {u"の際", u"のさい", K, o},
-    {u"お乗りの方", u"おのりのかた", o, J},
-    {u"お乗り換えの方", u"おのりかえのかた", o, J},
+    {u"お乗りの方", u"おのりのかた", K, J},
+    {u"お乗り換えの方", u"おのりかえのかた", K, J},
     {u"お乗り継ぎの方", u"おのりつぎのかた", K, J},
-    {u"お立ちの方", u"おたちのかた", o, J},
-    {u"お持ちの方", u"おもちのかた", o, J},
+    {u"お立ちの方", u"おたちのかた", K, J},
+    {u"お持ちの方", u"おもちのかた", K, J},
     {u"お急ぎの方", u"おいそぎのかた", K, J},
-    {u"ご利用の方", u"ごりようのかた", o, J},
+    {u"ご利用の方", u"ごりようのかた", K, J},
     {u"ご乗車の方", u"ごじょうしゃのかた", K, J},
-    {u"番の方", u"ばんのかた", o, J},
+    {u"番の方", u"ばんのかた", K, J},
     {u"お年寄りの方", u"おとしよりのかた", K, J},
     {u"不自由な方", u"ふじゆうなかた", K, J},
     // Stopping and the doors.

@@ -11,11 +11,16 @@ namespace tarvelo {
 
 std::vector<ReadingPiece> FixReadings(const QString& text, SpeechKind engine, const ReadingDictionary* author)
 {
+    return FixReadings(text, author, BuiltInReadings(engine));
+}
+
+std::vector<ReadingPiece> FixReadings(const QString& text, const ReadingDictionary* author, const ReadingDictionary& builtIn)
+{
     const QString normal = KanjiDistrictNumbers(text.normalized(QString::NormalizationForm_KC));
     std::vector<ReadingPiece> pieces{{normal, QString()}};
     if (author)
         pieces = author->apply(pieces);
-    return BuiltInReadings(engine).apply(pieces);
+    return builtIn.apply(pieces);
 }
 
 QString EspeakText(const std::vector<ReadingPiece>& pieces)

@@ -16,6 +16,8 @@ namespace tarvelo {
 // The text cut into pieces of fixed reading and pieces left to the engine. The text is
 // first normalised (NFKC, digits before 丁目 as kanji numerals); `author` may be null.
 std::vector<ReadingPiece> FixReadings(const QString& text, SpeechKind engine, const ReadingDictionary* author);
+// The same with the built-in corrections given.
+std::vector<ReadingPiece> FixReadings(const QString& text, const ReadingDictionary* author, const ReadingDictionary& builtIn);
 
 // What espeak-ng is given: the whole text in kana, kakasi reading the pieces left to it.
 QString EspeakText(const std::vector<ReadingPiece>& pieces);

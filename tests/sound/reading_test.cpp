@@ -1,0 +1,279 @@
+// reading_test.cpp: the reading layer: numbers, kana, the author's readings.csv, Open JTalk's trace,
+// sentences, and the built-in corrections row by row through both readers.
+#include "sound/reading/jtalk_reading.h"
+#include "sound/reading/jtalk_trace.h"
+#include "sound/reading/kana.h"
+#include "sound/reading/number_reading.h"
+#include "sound/reading/reading_corrections.h"
+#include "sound/reading/reading_file.h"
+#include "sound/reading/sentence_split.h"
+#include "sound/reading/speech_reading.h"
+#include "sound/voice/voice_data.h"
+
+#include "common/cp932.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace tarvelo {
+namespace {
+
+QString q(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+std::string show(const QString& s)
+{
+    return s.toStdString();
+}
+
+TEST(NumberReading, Table)
+{
+    const struct {
+        const char16_t* digits;
+        const char16_t* next;
+        const char16_t* reading;
+    } cases[] = {
+        {u"0", u"", u"ぜろ"},
+        {u"210", u"", u"にひゃくじゅう"},
+        {u"300", u"", u"さんびゃく"},
+        {u"600", u"", u"ろっぴゃく"},
+        {u"800", u"", u"はっぴゃく"},
+        {u"1000", u"", u"せん"},
+        {u"3000", u"", u"さんぜん"},
+        {u"8000", u"", u"はっせん"},
+        {u"1,980", u"", u"せんきゅうひゃくはちじゅう"},
+        {u"10000", u"", u"いちまん"},
+        {u"10000000", u"", u"いっせんまん"},
+        {u"120000000", u"", u"いちおくにせんまん"},
+        {u"1000000000000", u"", u"いっちょう"},
+        {u"4", u"えん", u"よ"},        // 4円 is よえん
+        {u"14", u"えんです", u"じゅうよ"},
+        {u"4", u"ばん", u"よん"},
+        {u"007", u"", u"ぜろぜろなな"}, // a leading 0: digit by digit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(show(q(c.digits)));
+        EXPECT_EQ(NumberReading(q(c.digits), q(c.next)), q(c.reading));
+    }
+}
+
+TEST(NumberReading, DistrictDigitsBecomeKanjiNumerals)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* out;
+    } cases[] = {
+        {u"桜町1丁目", u"桜町一丁目"},
+        {u"桜町10丁目と12丁目", u"桜町十丁目と十二丁目"},
+        {u"21丁目", u"二十一丁目"},
+        {u"120丁目", u"120丁目"}, // no district is numbered so; left to the number reader
+        {u"1,2丁目", u"1,2丁目"},
+        {u"0丁目", u"0丁目"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KanjiDistrictNumbers(q(c.text)), q(c.out)) << show(q(c.text));
+}
+
+TEST(Kana, ShownReadingIsKatakanaWithOAsSaid)
+{
+    EXPECT_EQ(ShownReading(q(u"せいりけんをおとりください、ばすわ")), q(u"セイリケンオオトリクダサイ、バスワ"));
+    EXPECT_EQ(ToHiragana(q(u"チョーメヴ")), q(u"ちょーめゔ"));
+}
+
+TEST(SentenceSplit, Table)
+{
+    const struct {
+        const char16_t* text;
+        QStringList sentences;
+    } cases[] = {
+        {u"次は、市役所前です。お降りの方はお知らせください。", {q(u"次は、市役所前です。"), q(u"お降りの方はお知らせください。")}},
+        {u"発車します！ご注意ください？", {q(u"発車します！"), q(u"ご注意ください？")}},
+        {u"「止まります。」次は", {q(u"「止まります。」"), q(u"次は")}},
+        {u"一行目\r\n二行目\n\n", {q(u"一行目"), q(u"二行目")}},
+        {u"終点です。。 ", {q(u"終点です。。")}},
+        {u"  ", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitSentences(q(c.text)), c.sentences) << show(q(c.text));
+}
+
+QString fixture(const char* name)
+{
+    QFile file(QStringLiteral(READING_FIXTURES "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The pronunciation is taken (ワ for は, イッ in 一丁目), long vowels as spelled, punctuation kept.
+TEST(JTalkTrace, ReadsTheAnalysisAsSpoken)
+{
+    const QByteArray trace = fixture("district.trace").toUtf8();
+    ASSERT_FALSE(trace.isEmpty());
+    EXPECT_EQ(JTalkTraceReading(trace.toStdString()), q(u"ホンマチイッチョウメノセイリケンワ、オトリクダサイ。"));
+    EXPECT_EQ(JTalkTraceReading("[Output label]\n0 1 x\n"), std::nullopt);
+    // A line of too few fields is skipped; a word without a pronunciation keeps its reading.
+    EXPECT_EQ(JTalkTraceReading("[Text analysis result]\nbad,line\n次,名詞,一般,*,*,*,*,次,ツギ,*,2/2,C3,-1\n"), q(u"ツギ"));
+}
+
+TEST(ReadingFile, LinesTable)
+{
+    const QByteArray utf8 = "\xEF\xBB\xBF" + QStringLiteral(
+        "表記,よみ\n"
+        "# 路線の地名\n"
+        "長尾,ながお\r\n"
+        "  矢野口 , ヤノクチ \r"
+        "\r\n"
+        "西光寺,さいこうじ,余分\n"
+        ",から\n"
+        "平野,hirano\n"
+        "長尾,おさお\n"
+        "ＩＣ,あいしー\n").toUtf8();
+    const ReadingFile file = ReadReadingFile(utf8.toStdString());
+    EXPECT_EQ(file.dictionary.size(), 3);
+    EXPECT_EQ(file.dictionary.reading(q(u"長尾")), q(u"ながお"));
+    EXPECT_EQ(file.dictionary.reading(q(u"矢野口")), q(u"ヤノクチ"));
+    EXPECT_EQ(file.dictionary.reading(QStringLiteral("IC")), q(u"あいしー")); // full-width letters count as plain
+    std::map<int, QString> problems;
+    for (const ReadingFileProblem& p : file.problems)
+        problems[p.line] = p.message;
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_TRUE(problems[6].contains(QStringLiteral("two fields")));
+    EXPECT_TRUE(problems[7].contains(QStringLiteral("empty")));
+    EXPECT_TRUE(problems[8].contains(QStringLiteral("hiragana or katakana")));
+    EXPECT_TRUE(problems[9].contains(QStringLiteral("line 3")));
+}
+
+TEST(ReadingFile, Cp932IsReadWhenTheBytesAreNotUtf8)
+{
+    const QByteArray bytes = *toCp932(QStringLiteral("# 地名\r\n長尾,ながお\r\n"));
+    const ReadingFile file = ReadReadingFile(bytes.toStdString());
+    EXPECT_TRUE(file.problems.empty());
+    EXPECT_EQ(file.dictionary.reading(q(u"長尾")), q(u"ながお"));
+}
+
+TEST(ReadingDictionary, LongestMatchFirstAndFixedPiecesStay)
+{
+    const ReadingDictionary d({{q(u"口"), q(u"ぐち")}, {q(u"入口"), q(u"いりぐち")}, {q(u"口"), q(u"くち")}});
+    EXPECT_EQ(d.size(), 2); // the first 口 stands
+    const std::vector<ReadingPiece> pieces = d.apply({{q(u"北口と入口"), QString()}, {q(u"口"), q(u"こう")}});
+    const std::vector<ReadingPiece> expected = {{q(u"北"), QString()}, {q(u"口"), q(u"ぐち")}, {q(u"と"), QString()},
+                                                {q(u"入口"), q(u"いりぐち")}, {q(u"口"), q(u"こう")}};
+    EXPECT_EQ(pieces, expected);
+}
+
+// Both readers, each as the program runs it; Open JTalk only when its voice is installed.
+class Readers : public testing::Test {
+protected:
+    static std::vector<SpeechKind> readers()
+    {
+        if (MeiInstalled())
+            return {SpeechKind::Espeak, SpeechKind::JTalk};
+        return {SpeechKind::Espeak};
+    }
+    static const char* name(SpeechKind k) { return k == SpeechKind::JTalk ? "Open JTalk" : "kakasi"; }
+
+    // The shown readings of texts, each read with its own built-in dictionary.
+    static std::vector<std::optional<QString>> read(SpeechKind engine, const QStringList& texts,
+                                                    const std::vector<const ReadingDictionary*>& builtIns,
+                                                    const ReadingDictionary* author = nullptr)
+    {
+        std::vector<std::optional<QString>> out;
+        QStringList inputs;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const auto pieces = FixReadings(texts[i], author, *builtIns[size_t(i)]);
+            if (engine == SpeechKind::Espeak)
+                out.push_back(ShownReading(EspeakText(pieces)));
+            else
+                inputs.push_back(JTalkText(pieces));
+        }
+        if (engine == SpeechKind::JTalk)
+            for (std::optional<QString>& r : out = JTalkReadings(inputs, MeiVoiceFile(MeiStyle::Normal)))
+                if (r)
+                    r = ShownReading(*r);
+        return out;
+    }
+};
+
+// Rows whose phrase shows the reader's fault only inside a longer name or sentence.
+const std::map<std::u16string, std::pair<std::u16string, std::u16string>> kRowExamples = {
+    {u"口", {u"奥山口", u"オクヤマグチ"}},
+    {u"橋", {u"佐野橋", u"サノハシ"}},
+    {u"降り", {u"後ろ降りです", u"ウシロオリデス"}},
+    {u"通り", {u"海岸通り", u"カイガンドオリ"}},
+    {u"の際", {u"お降りの際", u"オオリノサイ"}},
+    {u"十一丁目", {u"桜町十一丁目", u"サクラマチジュウイッチョウメ"}},
+};
+
+// Every row, through both readers: the phrase reads as the row says. A reader the row is
+// marked for gets it wrong without the row (so no row is there for nothing); a reader it
+// is not marked for reads it so by itself.
+TEST_F(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
+{
+    const auto rows = BuiltInCorrections();
+    for (SpeechKind engine : readers()) {
+        const ReadingDictionary& all = BuiltInReadings(engine);
+        std::vector<ReadingDictionary> without; // the engine's corrections but row i
+        QStringList texts;
+        QStringList expected;
+        for (const ReadingCorrection& row : rows) {
+            const auto example = kRowExamples.find(row.surface);
+            texts.push_back(example != kRowExamples.end() ? QString::fromStdU16String(example->second.first) : q(row.surface));
+            expected.push_back(example != kRowExamples.end() ? QString::fromStdU16String(example->second.second)
+                                                             : ShownReading(q(row.reading)));
+            std::vector<ReadingEntry> rest;
+            for (const ReadingCorrection& other : rows)
+                if (&other != &row && (engine == SpeechKind::Espeak ? other.espeak : other.jtalk))
+                    rest.push_back({q(other.surface), q(other.reading)});
+            without.emplace_back(rest);
+        }
+        std::vector<const ReadingDictionary*> withRows(size_t(texts.size()), &all), withoutRows;
+        for (const ReadingDictionary& d : without)
+            withoutRows.push_back(&d);
+        const auto corrected = read(engine, texts, withRows);
+        const auto bare = read(engine, texts, withoutRows);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(std::string(name(engine)) + ": " + show(texts[qsizetype(i)]));
+            const bool marked = engine == SpeechKind::Espeak ? rows[i].espeak : rows[i].jtalk;
+            ASSERT_TRUE(corrected[i] && bare[i]);
+            EXPECT_EQ(*corrected[i], expected[qsizetype(i)]);
+            if (marked)
+                EXPECT_NE(*bare[i], expected[qsizetype(i)]) << "the row is not needed";
+        }
+    }
+}
+
+// The author's readings come before the built-in corrections (口 is ぐち) and the engine's
+// own reading (長尾 is ちょうび to Open JTalk, 平野 へいや to kakasi).
+TEST_F(Readers, AuthorsReadingsWin)
+{
+    const ReadingFile file = ReadReadingFile(fixture("readings.csv").toUtf8().toStdString());
+    ASSERT_TRUE(file.problems.empty());
+    const QStringList texts = {q(u"次は、矢野口です。"), q(u"次は、長尾二丁目です。"), q(u"平野農協前")};
+    for (SpeechKind engine : readers()) {
+        SCOPED_TRACE(name(engine));
+        const std::vector<const ReadingDictionary*> builtIns(size_t(texts.size()), &BuiltInReadings(engine));
+        const auto withAuthor = read(engine, texts, builtIns, &file.dictionary);
+        const auto without = read(engine, texts, builtIns);
+        EXPECT_EQ(withAuthor[0], q(u"ツギワ、ヤノクチデス。"));
+        EXPECT_EQ(without[0], q(u"ツギワ、ヤノグチデス。"));
+        EXPECT_EQ(withAuthor[1], q(u"ツギワ、ナガオニチョウメデス。"));
+        EXPECT_EQ(withAuthor[2], q(u"ヒラノノウキョウマエ"));
+        // Each reader gets one of the two names wrong by itself.
+        const size_t wrong = engine == SpeechKind::JTalk ? 1 : 2;
+        EXPECT_NE(without[wrong], withAuthor[wrong]);
+    }
+}
+
+} // namespace
+} // namespace tarvelo
