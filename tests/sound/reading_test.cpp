@@ -172,6 +172,20 @@ TEST(ReadingDictionary, LongestMatchFirstAndFixedPiecesStay)
     EXPECT_EQ(pieces, expected);
 }
 
+// 橋 after a name of two kanji; not inside 土橋 or 橋本, nor after kanji of a fixed piece.
+TEST(ReadingDictionary, EntryAfterKanjiOnly)
+{
+    const ReadingDictionary d({{q(u"橋"), q(u"ハシ"), 2}, {q(u"佐野"), q(u"さの")}});
+    const auto fixed = [](const std::vector<ReadingPiece>& pieces) {
+        QStringList out;
+        for (const ReadingPiece& p : pieces)
+            out.push_back(p.fixed() ? p.reading : QStringLiteral("[%1]").arg(p.text));
+        return out.join(u'|');
+    };
+    EXPECT_EQ(fixed(d.apply({{q(u"和田橋と土橋と橋本"), QString()}})), q(u"[和田]|ハシ|[と土橋と橋本]"));
+    EXPECT_EQ(fixed(d.apply({{q(u"佐野橋"), QString()}})), q(u"さの|[橋]"));
+}
+
 // Both readers, each as the program runs it; Open JTalk only when its voice is installed.
 class Readers : public testing::Test {
 protected:
@@ -234,7 +248,7 @@ TEST_F(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
             std::vector<ReadingEntry> rest;
             for (const ReadingCorrection& other : rows)
                 if (&other != &row && (engine == SpeechKind::Espeak ? other.espeak : other.jtalk))
-                    rest.push_back({q(other.surface), q(other.reading)});
+                    rest.push_back({q(other.surface), q(other.reading), other.kanjiBefore});
             without.emplace_back(rest);
         }
         std::vector<const ReadingDictionary*> withRows(size_t(texts.size()), &all), withoutRows;

@@ -10,8 +10,9 @@ constexpr bool K = true;  // kakasi, for espeak-ng
 constexpr bool J = true;  // Open JTalk
 constexpr bool o = false; // the reader gets it right itself
 
-// Rows marked for a reader fix what it reads wrong; rows such as 入口 or 大橋 keep a shorter
-// row (口, 橋) from taking apart a word that the reader reads right on its own.
+// Rows marked for a reader fix what it reads wrong. 口, 橋 and 通り count only after a name
+// of two kanji or more (佐野橋, 奥山口), so that words the readers know (土橋, 橋本, 関口,
+// 入口) stay whole; rows such as 日本橋 keep such a row from taking apart a longer word.
 constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
     // Alighting: the person meant by 方 is かた; 降り is おり, not ふり.
     {u"お降りの方", u"おおりのかた", K, J},
@@ -43,27 +44,15 @@ constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
     {u"ICカード", u"あいしーかーど", K, o},
     {u"お詰め", u"おつめ", K, o},
     // Place names: 〇〇口 is ぐち, 〇〇橋 はし, the halls and clinics じょ, 〇〇通り どおり.
-    {u"口", u"ぐち", K, J},
-    {u"入口", u"いりぐち", K, J},
-    {u"出口", u"でぐち", K, o},
-    {u"人口", u"じんこう", K, J},
-    {u"橋", u"ハシ", o, J},
-    {u"大橋", u"おおはし", o, J},
-    {u"高橋", u"たかはし", o, J},
-    {u"石橋", u"いしばし", o, J},
-    {u"新橋", u"しんばし", o, J},
-    {u"板橋", u"いたばし", o, J},
+    {u"口", u"ぐち", K, J, 2},
+    {u"橋", u"ハシ", o, J, 2},
     {u"日本橋", u"にほんばし", o, J},
-    {u"桟橋", u"さんばし", o, J},
     {u"歩道橋", u"ほどうきょう", o, J},
-    {u"陸橋", u"りっきょう", o, J},
-    {u"鉄橋", u"てっきょう", o, J},
     {u"集会所", u"しゅうかいじょ", o, J},
     {u"診療所", u"しんりょうじょ", o, J},
     {u"停留所", u"ていりゅうじょ", K, o},
     {u"日ノ出", u"ひので", K, o},
-    {u"通り", u"どおり", K, o},
-    {u"お通り", u"おとおり", K, o},
+    {u"通り", u"どおり", K, o, 2},
     // Numbered districts (digits are written as kanji numerals before 丁目 first).
     {u"四丁目", u"よんちょうめ", K, o},
     {u"七丁目", u"ななちょうめ", K, o},
@@ -77,7 +66,7 @@ ReadingDictionary dictionaryFor(SpeechKind engine)
     std::vector<ReadingEntry> entries;
     for (const ReadingCorrection& c : kCorrections)
         if (engine == SpeechKind::Espeak ? c.espeak : c.jtalk)
-            entries.push_back({QString::fromUtf16(c.surface), QString::fromUtf16(c.reading)});
+            entries.push_back({QString::fromUtf16(c.surface), QString::fromUtf16(c.reading), c.kanjiBefore});
     return ReadingDictionary(entries);
 }
 

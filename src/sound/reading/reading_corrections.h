@@ -18,6 +18,7 @@ struct ReadingCorrection {
     const char16_t* reading;
     bool espeak; // kakasi's reading needs it
     bool jtalk;  // Open JTalk's reading needs it
+    int kanjiBefore = 0; // see ReadingEntry
 };
 
 std::span<const ReadingCorrection> BuiltInCorrections();

@@ -4,13 +4,33 @@
 #include <algorithm>
 
 namespace tarvelo {
+namespace {
+
+bool isKanji(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) || u == 0x3005;
+}
+
+// At least n kanji just before `at`, none of them before `from`.
+bool kanjiBefore(const QString& text, qsizetype from, qsizetype at, int n)
+{
+    if (at - from < n)
+        return false;
+    for (qsizetype i = at - n; i < at; ++i)
+        if (!isKanji(text[i]))
+            return false;
+    return true;
+}
+
+} // namespace
 
 ReadingDictionary::ReadingDictionary(const std::vector<ReadingEntry>& entries)
 {
     for (const ReadingEntry& e : entries) {
         if (e.surface.isEmpty() || readings_.contains(e.surface))
             continue;
-        readings_.insert(e.surface, e.reading);
+        readings_.insert(e.surface, e);
         longest_ = std::max(longest_, e.surface.size());
     }
 }
@@ -29,7 +49,8 @@ std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiec
         while (i < text.size()) {
             qsizetype matched = 0;
             for (qsizetype n = std::min(longest_, text.size() - i); n > 0 && matched == 0; --n) {
-                if (readings_.contains(QStringView(text).mid(i, n).toString()))
+                const auto entry = readings_.constFind(QStringView(text).mid(i, n).toString());
+                if (entry != readings_.cend() && kanjiBefore(text, open, i, entry->kanjiBefore))
                     matched = n;
             }
             if (matched == 0) {
@@ -39,7 +60,7 @@ std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiec
             if (i > open)
                 out.push_back({text.mid(open, i - open), QString()});
             const QString surface = text.mid(i, matched);
-            out.push_back({surface, readings_.value(surface)});
+            out.push_back({surface, readings_.value(surface).reading});
             i += matched;
             open = i;
         }

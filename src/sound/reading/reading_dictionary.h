@@ -11,6 +11,9 @@ namespace tarvelo {
 struct ReadingEntry {
     QString surface; // as written (NFKC)
     QString reading; // in kana, as it is to be said
+    // The entry counts only right after this many kanji of text left to the engine: 橋 after
+    // a name (佐野橋) but not inside a word the reader knows (土橋, 橋本).
+    int kanjiBefore = 0;
 };
 
 // A stretch of text with its fixed reading, or (reading null) one left to the engine.
@@ -30,14 +33,15 @@ public:
     bool empty() const { return readings_.isEmpty(); }
     int size() const { return int(readings_.size()); }
     // The reading of exactly this surface, or a null string.
-    QString reading(const QString& surface) const { return readings_.value(surface); }
+    QString reading(const QString& surface) const { return readings_.value(surface).reading; }
 
     // Fixes the readings of the pieces still left to the engine: scanning from the left, at
-    // each place the longest surface that matches wins. Pieces already fixed stay as they are.
+    // each place the longest surface that matches (and has its kanji before it) wins. Pieces
+    // already fixed stay as they are.
     std::vector<ReadingPiece> apply(const std::vector<ReadingPiece>& pieces) const;
 
 private:
-    QHash<QString, QString> readings_;
+    QHash<QString, ReadingEntry> readings_;
     qsizetype longest_ = 0;
 };
 
