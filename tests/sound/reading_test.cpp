@@ -8,6 +8,8 @@
 #include "sound/reading/reading_file.h"
 #include "sound/reading/sentence_split.h"
 #include "sound/reading/speech_reading.h"
+#include "sound/tape_file.h"
+#include "sound/tape_table.h"
 #include "sound/voice/voice_data.h"
 
 #include "common/cp932.h"
@@ -172,7 +174,7 @@ TEST(ReadingDictionary, LongestMatchFirstAndFixedPiecesStay)
     EXPECT_EQ(pieces, expected);
 }
 
-// 橋 after a name of two kanji; not inside 土橋 or 橋本, nor after kanji of a fixed piece.
+// 橋 after a name of two kanji or of fixed reading; not inside 土橋 or 橋本.
 TEST(ReadingDictionary, EntryAfterKanjiOnly)
 {
     const ReadingDictionary d({{q(u"橋"), q(u"ハシ"), 2}, {q(u"佐野"), q(u"さの")}});
@@ -183,7 +185,8 @@ TEST(ReadingDictionary, EntryAfterKanjiOnly)
         return out.join(u'|');
     };
     EXPECT_EQ(fixed(d.apply({{q(u"和田橋と土橋と橋本"), QString()}})), q(u"[和田]|ハシ|[と土橋と橋本]"));
-    EXPECT_EQ(fixed(d.apply({{q(u"佐野橋"), QString()}})), q(u"さの|[橋]"));
+    EXPECT_EQ(fixed(d.apply({{q(u"佐野橋"), QString()}})), q(u"さの|ハシ"));
+    EXPECT_EQ(fixed(d.apply({{q(u"野"), q(u"の")}, {q(u"橋"), QString()}})), q(u"の|ハシ"));
 }
 
 // Both readers, each as the program runs it; Open JTalk only when its voice is installed.
@@ -222,6 +225,8 @@ protected:
 // Rows whose phrase shows the reader's fault only inside a longer name or sentence.
 const std::map<std::u16string, std::pair<std::u16string, std::u16string>> kRowExamples = {
     {u"口", {u"奥山口", u"オクヤマグチ"}},
+    {u"入口", {u"上田入口", u"ウエダイリグチ"}},
+    {u"出口", {u"改札出口", u"カイサツデグチ"}},
     {u"橋", {u"佐野橋", u"サノハシ"}},
     {u"降り", {u"後ろ降りです", u"ウシロオリデス"}},
     {u"通り", {u"海岸通り", u"カイガンドオリ"}},
@@ -286,6 +291,34 @@ TEST_F(Readers, AuthorsReadingsWin)
         // Each reader gets one of the two names wrong by itself.
         const size_t wrong = engine == SpeechKind::JTalk ? 1 : 2;
         EXPECT_NE(without[wrong], withAuthor[wrong]);
+    }
+}
+
+// Every entry of every sample announcement file, with the samples' readings.csv, reads as
+// the committed expected readings say, line by line, through each engine.
+TEST_F(Readers, SampleAnnouncementsReadAsExpected)
+{
+    const QString samples = QStringLiteral(SAMPLES_DIR);
+    const std::optional<ReadingFile> author = LoadReadingFile(samples);
+    ASSERT_TRUE(author && author->problems.empty());
+    for (SpeechKind engine : readers()) {
+        for (const char* route : {"1", "25", "301"}) {
+            const std::optional<QByteArray> bytes = ReadTapeBytes(TapeFilePath(samples + u'/', QLatin1String(route)));
+            ASSERT_TRUE(bytes);
+            const TapeRead read = ReadTapeFile(bytes->toStdString());
+            ASSERT_TRUE(read.ok());
+            QStringList texts;
+            for (const TapeEntry& e : read.entries)
+                texts.push_back(e.Text);
+            QFile file(QStringLiteral("%1/readings/%2tp.%3.txt").arg(samples, QLatin1String(route),
+                                                                      engine == SpeechKind::JTalk ? "jtalk" : "espeak"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            const auto readings = SpokenReadings(texts, engine, &author->dictionary, MeiVoiceFile(MeiStyle::Normal));
+            ASSERT_EQ(qsizetype(readings.size()), expected.size()) << file.fileName().toStdString();
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(readings[size_t(i)], expected[i]) << name(engine) << ", " << route << "tp.csv line " << i + 1;
+        }
     }
 }
 

@@ -17,5 +17,6 @@ tarvelo_add_fuzzer(tape_table_fuzz
 # The reading layer, through kakasi and (when the Mei voice is installed) Open JTalk.
 tarvelo_add_test(reading_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/reading_test.cpp
-  LIBS tarvelo_reading tarvelo_voice_data)
-target_compile_definitions(reading_tests PRIVATE READING_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/reading_fixtures")
+  LIBS tarvelo_tape)
+target_compile_definitions(reading_tests PRIVATE READING_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/reading_fixtures"
+  SAMPLES_DIR="${CMAKE_SOURCE_DIR}/samples")

@@ -11,8 +11,8 @@ constexpr bool J = true;  // Open JTalk
 constexpr bool o = false; // the reader gets it right itself
 
 // Rows marked for a reader fix what it reads wrong. 口, 橋 and 通り count only after a name
-// of two kanji or more (佐野橋, 奥山口), so that words the readers know (土橋, 橋本, 関口,
-// 入口) stay whole; rows such as 日本橋 keep such a row from taking apart a longer word.
+// of two kanji or more (佐野橋, 奥山口), so that words the readers know (土橋, 橋本, 関口)
+// stay whole; rows such as 入口 or 日本橋 keep such a row from taking apart a longer word.
 constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
     // Alighting: the person meant by 方 is かた; 降り is おり, not ふり.
     {u"お降りの方", u"おおりのかた", K, J},
@@ -45,6 +45,8 @@ constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
     {u"お詰め", u"おつめ", K, o},
     // Place names: 〇〇口 is ぐち, 〇〇橋 はし, the halls and clinics じょ, 〇〇通り どおり.
     {u"口", u"ぐち", K, J, 2},
+    {u"入口", u"いりぐち", K, J},
+    {u"出口", u"でぐち", K, o},
     {u"橋", u"ハシ", o, J, 2},
     {u"日本橋", u"にほんばし", o, J},
     {u"歩道橋", u"ほどうきょう", o, J},

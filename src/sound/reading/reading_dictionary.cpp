@@ -2,6 +2,7 @@
 #include "sound/reading/reading_dictionary.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelo {
 namespace {
@@ -38,7 +39,9 @@ ReadingDictionary::ReadingDictionary(const std::vector<ReadingEntry>& entries)
 std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiece>& pieces) const
 {
     std::vector<ReadingPiece> out;
+    bool afterWord = false; // the piece follows one of fixed reading, which ends a word
     for (const ReadingPiece& piece : pieces) {
+        const bool follows = std::exchange(afterWord, piece.fixed());
         if (piece.fixed() || empty()) {
             out.push_back(piece);
             continue;
@@ -50,7 +53,8 @@ std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiec
             qsizetype matched = 0;
             for (qsizetype n = std::min(longest_, text.size() - i); n > 0 && matched == 0; --n) {
                 const auto entry = readings_.constFind(QStringView(text).mid(i, n).toString());
-                if (entry != readings_.cend() && kanjiBefore(text, open, i, entry->kanjiBefore))
+                if (entry != readings_.cend()
+                    && (kanjiBefore(text, open, i, entry->kanjiBefore) || (i == open && (i > 0 || follows))))
                     matched = n;
             }
             if (matched == 0) {

@@ -11,8 +11,9 @@ namespace tarvelo {
 struct ReadingEntry {
     QString surface; // as written (NFKC)
     QString reading; // in kana, as it is to be said
-    // The entry counts only right after this many kanji of text left to the engine: 橋 after
-    // a name (佐野橋) but not inside a word the reader knows (土橋, 橋本).
+    // The entry counts only right after this many kanji of text left to the engine, or right
+    // after a piece of fixed reading: 橋 after a name (佐野橋) but not inside a word the
+    // reader knows (土橋, 橋本).
     int kanjiBefore = 0;
 };
 
