@@ -18,6 +18,7 @@
 #include "sound/wave_fixture.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +31,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <unistd.h>
 
 namespace tarvelo {
 namespace {
@@ -47,7 +50,7 @@ TEST(KanaReading, Table)
         {u"車内では", u"しゃないでわ"},
         {u"はなはだ", u"はなはだ"},                         // は inside a word of kana stays
         {u"運賃は２１０円です", u"うんちんわにひゃくじゅうえんです"},  // full-width digits are read as a number
-        {u"このバスは", u"このばすわ"},                    // は after a katakana word
+        {u"このバスは", u"このバスわ"},                    // は after a katakana word
         {u"ＡＢＣバス停", u"ABCバスてい"},                 // katakana kept as it is
         {u"ﾊﾞｽ", u"バス"},                                 // half-width katakana made whole
         {u"①番のりば", u"いちばんのりば"},
@@ -197,6 +200,60 @@ private:
     std::atomic<int> peak_{0};
 };
 
+// The mixer's output buffer by buffer: the loudest sample of each.
+class BufferListener {
+public:
+    BufferListener()
+    {
+        id_ = MixerAddTap([this](const int16_t* samples, int count) {
+            int peak = 0;
+            for (int i = 0; i < count; ++i)
+                peak = std::max(peak, std::abs(int(samples[i])));
+            const std::lock_guard guard(lock_);
+            peaks_.push_back(peak);
+        });
+    }
+    ~BufferListener() { MixerRemoveTap(id_); }
+
+    std::vector<int> peaks() const
+    {
+        const std::lock_guard guard(lock_);
+        return peaks_;
+    }
+
+private:
+    int id_ = 0;
+    mutable std::mutex lock_;
+    std::vector<int> peaks_;
+};
+
+// The open_jtalk processes this test program has started and not yet reaped (zombies count).
+int synthesisProcesses()
+{
+    int count = 0;
+    const QString self = QString::number(getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString line = QString::fromUtf8(stat.readAll());
+        const qsizetype close = line.lastIndexOf(u')');
+        const QString name = line.mid(line.indexOf(u'(') + 1, close - line.indexOf(u'(') - 1);
+        const QStringList rest = line.mid(close + 2).split(u' ');
+        if (name == QStringLiteral("open_jtalk") && rest.size() > 1 && rest[1] == self)
+            ++count;
+    }
+    return count;
+}
+
+// A one-entry announcement file in folder.
+void writeScript(const QString& folder, const QString& route, const QString& text)
+{
+    QFile file(folder + u'/' + route + QStringLiteral("tp.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*toCp932(text) + ",0,0\r\n");
+}
+
 class Speech : public testing::Test {
 protected:
     void SetUp() override
@@ -217,6 +274,8 @@ protected:
         TapeRelease();
         SndCloseAll();
         Options().reset();
+        SetMeiVoiceFolder({});
+        QFile::remove(SpeechSettingsPath());
     }
 
     QTemporaryDir dir;
@@ -320,6 +379,80 @@ TEST_F(Speech, MissingOpenJTalkVoiceLeavesTheDefaultVoiceSpeaking)
     EXPECT_TRUE(listener.waitForSound(2000));
     voice->stop();
     EXPECT_FALSE(voice->status());
+}
+
+TEST_F(Speech, OpenJTalkWithMeiIsHeardOnTheSpeechChannel)
+{
+    if (!MeiInstalled())
+        GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+    SpeechSettings s;
+    s.engine = SpeechKind::JTalk;
+    std::unique_ptr<SpeechVoice> voice = SpeechVoice::create(s);
+    ASSERT_TRUE(voice);
+    Listener listener;
+    voice->speak(SpeechDialog::kTryText);
+    EXPECT_TRUE(voice->status());
+    EXPECT_TRUE(listener.waitForSound(3000, 2000));
+    voice->stop();
+    EXPECT_FALSE(voice->status());
+}
+
+// "■" in the middle of a long announcement, while the next sentence is being made: the
+// speech ends within one audio buffer and no synthesis process is left, not even unreaped.
+TEST_F(Speech, StopEndsALongAnnouncementAtOnce)
+{
+    if (!MeiInstalled())
+        GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+    QString text;
+    for (int i = 0; i < 6; ++i)
+        text += QStringLiteral("次は、市役所前です。お降りの方はお知らせください。");
+    writeScript(dir.path(), QStringLiteral("7"), text);
+    TapeLoad(dir.path() + u'/', QStringLiteral("7"));
+    ASSERT_EQ(TapeCount(), 1);
+    BufferListener listener;
+    Listener heard;
+    TapeNext();
+    // Open JTalk is the default engine with the voice installed; the first sentence plays
+    // while the second is made.
+    QDeadlineTimer deadline(5000);
+    bool playingWhileMaking = false;
+    while (!deadline.hasExpired() && !(playingWhileMaking = heard.take() > 500 && synthesisProcesses() > 0))
+        QTest::qWait(2);
+    ASSERT_TRUE(playingWhileMaking);
+    TapeStop();
+    const size_t stoppedAt = listener.peaks().size();
+    EXPECT_EQ(synthesisProcesses(), 0);
+    QTest::qWait(300);
+    const std::vector<int> peaks = listener.peaks();
+    ASSERT_GT(peaks.size(), stoppedAt + 2);
+    for (size_t i = stoppedAt + 1; i < peaks.size(); ++i)
+        EXPECT_EQ(peaks[i], 0) << "buffer " << i - stoppedAt << " after the stop";
+}
+
+// Without the voice, nothing chosen means espeak-ng; a stored choice of Open JTalk with Mei
+// falls back to espeak-ng too. Either way the announcement is heard.
+TEST_F(Speech, WithoutTheVoiceEspeakSpeaks)
+{
+    QTemporaryDir noVoice;
+    SetMeiVoiceFolder(noVoice.path());
+    writeScript(dir.path(), QStringLiteral("8"), QStringLiteral("次は、終点です。"));
+    for (bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "Open JTalk chosen" : "nothing chosen");
+        if (chosen) {
+            SpeechSettings s;
+            s.engine = SpeechKind::JTalk;
+            SaveSpeechSettings(s);
+        }
+        EXPECT_EQ(LoadSpeechSettings().usesJTalk(), false);
+        TapeInit();
+        ASSERT_TRUE(VoiceAvailable());
+        TapeLoad(dir.path() + u'/', QStringLiteral("8"));
+        Listener listener;
+        TapeNext();
+        EXPECT_TRUE(listener.waitForSound(2000));
+        TapeStop();
+        TapeRelease();
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@ struct Calls {
     std::vector<QString> spoken;
     int stops = 0;
     int engines = 0;
+    std::vector<std::shared_ptr<const ReadingDictionary>> readings; // each setAuthorReadings
 };
 
 class RecordingEngine final : public SpeechEngine {
@@ -39,6 +40,7 @@ public:
     void stop() override { ++calls_.stops; }
     bool status() const override { return false; }
     void settingsDialog(QWidget*, const QString&) override {}
+    void setAuthorReadings(std::shared_ptr<const ReadingDictionary> r) override { calls_.readings.push_back(std::move(r)); }
 
 private:
     Calls& calls_;
@@ -112,6 +114,20 @@ TEST_F(TapeModule, EngineMakesTheGroupUsableButButtonsWaitForAScript)
     loadFlags({0});
     EXPECT_TRUE(TapeGroupState().enabled());
     EXPECT_TRUE(TapeGroupState().buttonsEnabled());
+}
+
+// Each route's loading hands the engine the readings.csv of its folder, or none.
+TEST_F(TapeModule, LoadingHandsTheAuthorsReadingsToTheEngine)
+{
+    write(QStringLiteral("readings.csv"), QStringLiteral("長尾,ながお\n").toUtf8());
+    loadFlags({0});
+    ASSERT_EQ(calls.readings.size(), 1u);
+    ASSERT_TRUE(calls.readings[0]);
+    EXPECT_EQ(calls.readings[0]->reading(QStringLiteral("長尾")), QStringLiteral("ながお"));
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("readings.csv")));
+    loadFlags({0});
+    ASSERT_EQ(calls.readings.size(), 2u);
+    EXPECT_FALSE(calls.readings[1]);
 }
 
 TEST_F(TapeModule, NoEngineOrVistaMeansUnavailable)
