@@ -20,3 +20,8 @@ tarvelo_add_test(reading_tests
   LIBS tarvelo_tape)
 target_compile_definitions(reading_tests PRIVATE READING_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/reading_fixtures"
   SAMPLES_DIR="${CMAKE_SOURCE_DIR}/samples")
+
+# tarvelo-say, run as a program.
+tarvelo_add_test(say_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/say_test.cpp LIBS tarvelo_tape)
+target_compile_definitions(say_tests PRIVATE TARVELO_SAY="$<TARGET_FILE:tarvelo-say>")
+add_dependencies(say_tests tarvelo-say)
