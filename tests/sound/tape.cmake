@@ -9,10 +9,18 @@ tarvelo_add_test(speech_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp
   LIBS tarvelo_tape)
 
-tarvelo_add_fuzzer(tape_table_fuzz
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tape_table_fuzz.cpp
+tarvelo_add_fuzzer(fuzz_announcement_file
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_announcement_file.cpp
   LIBS tarvelo_tape
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/tape_fixtures)
+tarvelo_add_fuzzer(fuzz_readings_file
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_readings_file.cpp
+  LIBS tarvelo_reading
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/reading_fixtures/readings_corpus)
+tarvelo_add_fuzzer(fuzz_jtalk_trace
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_jtalk_trace.cpp
+  LIBS tarvelo_reading
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/reading_fixtures/trace_corpus)
 
 # The reading layer, through kakasi and (when the Mei voice is installed) Open JTalk.
 tarvelo_add_test(reading_tests

@@ -1,4 +1,4 @@
-// tape_table_fuzz.cpp: any bytes read as an announcement file give a table as long as its lines.
+// fuzz_announcement_file.cpp: any bytes read as an announcement file give a table as long as its lines.
 #include "sound/tape_table.h"
 
 #include <cstddef>
