@@ -28,18 +28,13 @@ QStringList JTalkArguments(const QString& textFile, const QString& wavFile, cons
                             textFile);
 }
 
-QStringList JTalkSentences(const QString& text)
-{
-    return SplitSentences(text);
-}
-
 std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSettings& settings)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return std::nullopt;
     SpeechWave wave;
-    for (const QString& sentence : JTalkSentences(text)) {
+    for (const QString& sentence : SplitSentences(text)) {
         if (!WriteJTalkText(dir.filePath(kTextFile), sentence))
             return std::nullopt;
         QProcess process;
@@ -73,7 +68,7 @@ void JTalkVoice::speak(const QString& text, const SpeechSettings& settings)
     if (!dir_->isValid())
         return;
     settings_ = settings;
-    pending_ = JTalkSentences(text);
+    pending_ = SplitSentences(text);
     startNext();
 }
 

@@ -17,9 +17,6 @@ namespace tarvelo {
 // The arguments of one open_jtalk run: text read from textFile, speech written to wavFile.
 QStringList JTalkArguments(const QString& textFile, const QString& wavFile, const SpeechSettings& settings);
 
-// The sentences of a text, as Open JTalk synthesizes them one by one.
-QStringList JTalkSentences(const QString& text);
-
 // Synthesizes the whole text, sentence by sentence, waiting for each; nullopt on failure.
 // For writing speech to a file.
 std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSettings& settings);

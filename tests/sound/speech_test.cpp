@@ -37,6 +37,8 @@
 namespace tarvelo {
 namespace {
 
+constexpr char kNoMei[] = "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+
 TEST(KanaReading, Table)
 {
     const struct {
@@ -122,7 +124,7 @@ TEST(SpeechSettings, DefaultsFollowTheMeiVoice)
     EXPECT_TRUE(s.usesJTalk());
     SetMeiVoiceFolder({});
     if (!MeiInstalled())
-        GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+        GTEST_SKIP() << kNoMei;
     EXPECT_EQ(LoadSpeechSettings().engine, SpeechKind::JTalk);
     EXPECT_EQ(LoadSpeechSettings().voiceFile(), MeiVoiceFile(MeiStyle::Normal));
     // A stored choice of espeak-ng stands.
@@ -367,6 +369,17 @@ TEST_F(Speech, OpenJTalkFailingEndsQuietly)
     EXPECT_EQ(listener.take(), 0);
 }
 
+// Speaks with the settings: the speech is heard (louder than level), and a stop ends it.
+void expectHeardThenStopped(SpeechVoice& voice, const SpeechSettings& s, int level)
+{
+    Listener listener;
+    voice.speakWith(SpeechDialog::kTryText, s);
+    EXPECT_TRUE(voice.status());
+    EXPECT_TRUE(listener.waitForSound(3000, level));
+    voice.stop();
+    EXPECT_FALSE(voice.status());
+}
+
 TEST_F(Speech, MissingOpenJTalkVoiceLeavesTheDefaultVoiceSpeaking)
 {
     std::unique_ptr<SpeechVoice> voice = SpeechVoice::create();
@@ -374,27 +387,18 @@ TEST_F(Speech, MissingOpenJTalkVoiceLeavesTheDefaultVoiceSpeaking)
     SpeechSettings s;
     s.engine = SpeechKind::JTalk;
     s.htsVoice = dir.filePath(QStringLiteral("gone.htsvoice"));
-    Listener listener;
-    voice->speakWith(QStringLiteral("次は終点です"), s);
-    EXPECT_TRUE(listener.waitForSound(2000));
-    voice->stop();
-    EXPECT_FALSE(voice->status());
+    expectHeardThenStopped(*voice, s, 500);
 }
 
 TEST_F(Speech, OpenJTalkWithMeiIsHeardOnTheSpeechChannel)
 {
     if (!MeiInstalled())
-        GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+        GTEST_SKIP() << kNoMei;
     SpeechSettings s;
     s.engine = SpeechKind::JTalk;
     std::unique_ptr<SpeechVoice> voice = SpeechVoice::create(s);
     ASSERT_TRUE(voice);
-    Listener listener;
-    voice->speak(SpeechDialog::kTryText);
-    EXPECT_TRUE(voice->status());
-    EXPECT_TRUE(listener.waitForSound(3000, 2000));
-    voice->stop();
-    EXPECT_FALSE(voice->status());
+    expectHeardThenStopped(*voice, s, 2000);
 }
 
 // "■" in the middle of a long announcement, while the next sentence is being made: the
@@ -402,7 +406,7 @@ TEST_F(Speech, OpenJTalkWithMeiIsHeardOnTheSpeechChannel)
 TEST_F(Speech, StopEndsALongAnnouncementAtOnce)
 {
     if (!MeiInstalled())
-        GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
+        GTEST_SKIP() << kNoMei;
     QString text;
     for (int i = 0; i < 6; ++i)
         text += QStringLiteral("次は、市役所前です。お降りの方はお知らせください。");

@@ -2,7 +2,6 @@
 // speech to a wave file, or print the reading the engine will speak, to proofread a route in a terminal.
 #include "say_options.h"
 
-#include "common/cp932.h"
 #include "sound/mixer.h"
 #include "sound/reading/reading_file.h"
 #include "sound/reading/speech_reading.h"
@@ -14,7 +13,6 @@
 #include "sound/tape_table.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
