@@ -189,16 +189,15 @@ TEST(ReadingDictionary, EntryAfterKanjiOnly)
     EXPECT_EQ(fixed(d.apply({{q(u"野"), q(u"の")}, {q(u"橋"), QString()}})), q(u"の|ハシ"));
 }
 
-// Both readers, each as the program runs it; Open JTalk only when its voice is installed.
-class Readers : public testing::Test {
+// Each reader as the program runs it; Open JTalk only when its voice is installed.
+class Readers : public testing::TestWithParam<SpeechKind> {
 protected:
-    static std::vector<SpeechKind> readers()
+    void SetUp() override
     {
-        if (MeiInstalled())
-            return {SpeechKind::Espeak, SpeechKind::JTalk};
-        return {SpeechKind::Espeak};
+        if (GetParam() == SpeechKind::JTalk && !MeiInstalled())
+            GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
     }
-    static const char* name(SpeechKind k) { return k == SpeechKind::JTalk ? "Open JTalk" : "kakasi"; }
+    static const char* name(SpeechKind k) { return k == SpeechKind::JTalk ? "jtalk" : "espeak"; }
 
     // The shown readings of texts, each read with its own built-in dictionary.
     static std::vector<std::optional<QString>> read(SpeechKind engine, const QStringList& texts,
@@ -237,90 +236,92 @@ const std::map<std::u16string, std::pair<std::u16string, std::u16string>> kRowEx
 // Every row, through both readers: the phrase reads as the row says. A reader the row is
 // marked for gets it wrong without the row (so no row is there for nothing); a reader it
 // is not marked for reads it so by itself.
-TEST_F(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
+TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
 {
     const auto rows = BuiltInCorrections();
-    for (SpeechKind engine : readers()) {
-        const ReadingDictionary& all = BuiltInReadings(engine);
-        std::vector<ReadingDictionary> without; // the engine's corrections but row i
-        QStringList texts;
-        QStringList expected;
-        for (const ReadingCorrection& row : rows) {
-            const auto example = kRowExamples.find(row.surface);
-            texts.push_back(example != kRowExamples.end() ? QString::fromStdU16String(example->second.first) : q(row.surface));
-            expected.push_back(example != kRowExamples.end() ? QString::fromStdU16String(example->second.second)
-                                                             : ShownReading(q(row.reading)));
-            std::vector<ReadingEntry> rest;
-            for (const ReadingCorrection& other : rows)
-                if (&other != &row && (engine == SpeechKind::Espeak ? other.espeak : other.jtalk))
-                    rest.push_back({q(other.surface), q(other.reading), other.kanjiBefore});
-            without.emplace_back(rest);
-        }
-        std::vector<const ReadingDictionary*> withRows(size_t(texts.size()), &all), withoutRows;
-        for (const ReadingDictionary& d : without)
-            withoutRows.push_back(&d);
-        const auto corrected = read(engine, texts, withRows);
-        const auto bare = read(engine, texts, withoutRows);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            SCOPED_TRACE(std::string(name(engine)) + ": " + show(texts[qsizetype(i)]));
-            const bool marked = engine == SpeechKind::Espeak ? rows[i].espeak : rows[i].jtalk;
-            ASSERT_TRUE(corrected[i] && bare[i]);
-            EXPECT_EQ(*corrected[i], expected[qsizetype(i)]);
-            if (marked)
-                EXPECT_NE(*bare[i], expected[qsizetype(i)]) << "the row is not needed";
+    const SpeechKind engine = GetParam();
+    const ReadingDictionary& all = BuiltInReadings(engine);
+    std::vector<ReadingDictionary> without; // the engine's corrections but row i
+    QStringList texts;
+    QStringList expected;
+    for (const ReadingCorrection& row : rows) {
+        const auto example = kRowExamples.find(row.surface);
+        texts.push_back(example != kRowExamples.end() ? QString::fromStdU16String(example->second.first) : q(row.surface));
+        expected.push_back(example != kRowExamples.end() ? QString::fromStdU16String(example->second.second)
+                                                         : ShownReading(q(row.reading)));
+        std::vector<ReadingEntry> rest;
+        for (const ReadingCorrection& other : rows)
+            if (&other != &row && (engine == SpeechKind::Espeak ? other.espeak : other.jtalk))
+                rest.push_back({q(other.surface), q(other.reading), other.kanjiBefore});
+        without.emplace_back(rest);
+    }
+    std::vector<const ReadingDictionary*> withRows(size_t(texts.size()), &all), withoutRows;
+    for (const ReadingDictionary& d : without)
+        withoutRows.push_back(&d);
+    const auto corrected = read(engine, texts, withRows);
+    const auto bare = read(engine, texts, withoutRows);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(std::string(name(engine)) + ": " + show(texts[qsizetype(i)]));
+        const bool marked = engine == SpeechKind::Espeak ? rows[i].espeak : rows[i].jtalk;
+        ASSERT_TRUE(corrected[i] && bare[i]);
+        EXPECT_EQ(*corrected[i], expected[qsizetype(i)]);
+        if (marked) {
+            EXPECT_NE(*bare[i], expected[qsizetype(i)]) << "the row is not needed";
         }
     }
 }
 
 // The author's readings come before the built-in corrections (口 is ぐち) and the engine's
 // own reading (長尾 is ちょうび to Open JTalk, 平野 へいや to kakasi).
-TEST_F(Readers, AuthorsReadingsWin)
+TEST_P(Readers, AuthorsReadingsWin)
 {
     const ReadingFile file = ReadReadingFile(fixture("readings.csv").toUtf8().toStdString());
     ASSERT_TRUE(file.problems.empty());
     const QStringList texts = {q(u"次は、矢野口です。"), q(u"次は、長尾二丁目です。"), q(u"平野農協前")};
-    for (SpeechKind engine : readers()) {
-        SCOPED_TRACE(name(engine));
-        const std::vector<const ReadingDictionary*> builtIns(size_t(texts.size()), &BuiltInReadings(engine));
-        const auto withAuthor = read(engine, texts, builtIns, &file.dictionary);
-        const auto without = read(engine, texts, builtIns);
-        EXPECT_EQ(withAuthor[0], q(u"ツギワ、ヤノクチデス。"));
-        EXPECT_EQ(without[0], q(u"ツギワ、ヤノグチデス。"));
-        EXPECT_EQ(withAuthor[1], q(u"ツギワ、ナガオニチョウメデス。"));
-        EXPECT_EQ(withAuthor[2], q(u"ヒラノノウキョウマエ"));
-        // Each reader gets one of the two names wrong by itself.
-        const size_t wrong = engine == SpeechKind::JTalk ? 1 : 2;
-        EXPECT_NE(without[wrong], withAuthor[wrong]);
-    }
+    const SpeechKind engine = GetParam();
+    const std::vector<const ReadingDictionary*> builtIns(size_t(texts.size()), &BuiltInReadings(engine));
+    const auto withAuthor = read(engine, texts, builtIns, &file.dictionary);
+    const auto without = read(engine, texts, builtIns);
+    EXPECT_EQ(withAuthor[0], q(u"ツギワ、ヤノクチデス。"));
+    EXPECT_EQ(without[0], q(u"ツギワ、ヤノグチデス。"));
+    EXPECT_EQ(withAuthor[1], q(u"ツギワ、ナガオニチョウメデス。"));
+    EXPECT_EQ(withAuthor[2], q(u"ヒラノノウキョウマエ"));
+    // Each reader gets one of the two names wrong by itself.
+    const size_t wrong = engine == SpeechKind::JTalk ? 1 : 2;
+    EXPECT_NE(without[wrong], withAuthor[wrong]);
 }
 
 // Every entry of every sample announcement file, with the samples' readings.csv, reads as
 // the committed expected readings say, line by line, through each engine.
-TEST_F(Readers, SampleAnnouncementsReadAsExpected)
+TEST_P(Readers, SampleAnnouncementsReadAsExpected)
 {
     const QString samples = QStringLiteral(SAMPLES_DIR);
     const std::optional<ReadingFile> author = LoadReadingFile(samples);
     ASSERT_TRUE(author && author->problems.empty());
-    for (SpeechKind engine : readers()) {
-        for (const char* route : {"1", "25", "301"}) {
-            const std::optional<QByteArray> bytes = ReadTapeBytes(TapeFilePath(samples + u'/', QLatin1String(route)));
-            ASSERT_TRUE(bytes);
-            const TapeRead read = ReadTapeFile(bytes->toStdString());
-            ASSERT_TRUE(read.ok());
-            QStringList texts;
-            for (const TapeEntry& e : read.entries)
-                texts.push_back(e.Text);
-            QFile file(QStringLiteral("%1/readings/%2tp.%3.txt").arg(samples, QLatin1String(route),
-                                                                      engine == SpeechKind::JTalk ? "jtalk" : "espeak"));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-            const QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-            const auto readings = SpokenReadings(texts, engine, &author->dictionary, MeiVoiceFile(MeiStyle::Normal));
-            ASSERT_EQ(qsizetype(readings.size()), expected.size()) << file.fileName().toStdString();
-            for (qsizetype i = 0; i < expected.size(); ++i)
-                EXPECT_EQ(readings[size_t(i)], expected[i]) << name(engine) << ", " << route << "tp.csv line " << i + 1;
-        }
+    const SpeechKind engine = GetParam();
+    for (const char* route : {"1", "25", "301"}) {
+        const std::optional<QByteArray> bytes = ReadTapeBytes(TapeFilePath(samples + u'/', QLatin1String(route)));
+        ASSERT_TRUE(bytes);
+        const TapeRead read = ReadTapeFile(bytes->toStdString());
+        ASSERT_TRUE(read.ok());
+        QStringList texts;
+        for (const TapeEntry& e : read.entries)
+            texts.push_back(e.Text);
+        QFile file(QStringLiteral("%1/readings/%2tp.%3.txt").arg(samples, QLatin1String(route),
+                                                                  engine == SpeechKind::JTalk ? "jtalk" : "espeak"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const auto readings = SpokenReadings(texts, engine, &author->dictionary, MeiVoiceFile(MeiStyle::Normal));
+        ASSERT_EQ(qsizetype(readings.size()), expected.size()) << file.fileName().toStdString();
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(readings[size_t(i)], expected[i]) << name(engine) << ", " << route << "tp.csv line " << i + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, Readers, testing::Values(SpeechKind::Espeak, SpeechKind::JTalk),
+                         [](const testing::TestParamInfo<SpeechKind>& info) {
+                             return std::string(info.param == SpeechKind::JTalk ? "jtalk" : "espeak");
+                         });
 
 } // namespace
 } // namespace tarvelo
