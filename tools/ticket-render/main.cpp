@@ -1,0 +1,72 @@
+// main.cpp: ticket-render, draws a ticket plug-in with given stop values into a PNG, for people writing plug-ins.
+#include "common/fonts.h"
+#include "companion/ticket/plugin_cache.h"
+#include "companion/ticket/ticket_render.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Draws a ticket plug-in (.4SP) into a PNG, or reports what is wrong with it."));
+    cli.addHelpOption();
+    cli.addPositionalArgument(QStringLiteral("plugin"), QStringLiteral("the plug-in file"));
+    cli.addPositionalArgument(QStringLiteral("out"), QStringLiteral("the PNG to write (leave out to check the file only)"));
+    struct Option {
+        const char* name;
+        const char* help;
+        const char* value;
+    };
+    const Option options[] = {
+        {"stop", "stop name", "市立病院前"},
+        {"date", "date, mm-dd-yyyy or yyyy/mm/dd", "04-05-2024"},
+        {"time", "time, hh:mm:ss", "08:15:30"},
+        {"route", "route number", "25"},
+        {"ticket", "ticket number", "12"},
+        {"position", "stop position", "3"},
+        {"company", "company index, -1 for none", "-1"},
+        {"ratio", "device pixel ratio of the picture", "1"},
+    };
+    for (const Option& o : options) {
+        cli.addOption({QString::fromLatin1(o.name), QString::fromUtf8(o.help), QStringLiteral("value"),
+                       QString::fromUtf8(o.value)});
+    }
+    cli.process(app);
+    const QStringList args = cli.positionalArguments();
+    if (args.isEmpty() || args.size() > 2)
+        cli.showHelp(2);
+
+    const companion::ticket::ParseResult read = companion::ticket::readPluginFile(args[0]);
+    if (!read.plugin) {
+        std::fprintf(stderr, "%s:%d: %s\n", qPrintable(args[0]), read.line, qPrintable(read.error));
+        return 1;
+    }
+    if (args.size() == 1)
+        return 0;
+
+    tarvelo::registerFontSubstitutions();
+    const auto& h = read.plugin->header;
+    const double ratio = cli.value(QStringLiteral("ratio")).toDouble();
+    QImage image(QSize(h.width, h.height) * (ratio > 0 ? ratio : 1), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio > 0 ? ratio : 1);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    auto number = [&](const char* name) { return cli.value(QString::fromLatin1(name)).toInt(); };
+    companion::ticket::drawTicket(painter, *read.plugin,
+                                  {cli.value(QStringLiteral("stop")), cli.value(QStringLiteral("date")),
+                                   cli.value(QStringLiteral("time")), number("route"), number("ticket"),
+                                   number("position"), number("company")});
+    painter.end();
+    if (!image.save(args[1])) {
+        std::fprintf(stderr, "ticket-render: cannot write %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    return 0;
+}
