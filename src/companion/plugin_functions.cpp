@@ -18,20 +18,28 @@ int32_t Trv4_GetPlgInfo(const char* path, PlgInfo* info)
     const auto plugin = info ? loadPlugin(textArg(path)) : nullptr;
     if (!plugin)
         return 0;
-    const companion::ticket::TicketHeader& h = plugin->header;
-    info->Width = h.width;
-    info->Height = h.height;
-    info->CanDate = h.canDate;
-    info->CanTime = h.canTime;
-    info->CanRoute = h.canRoute;
-    info->CanStop = h.canStop;
-    info->CanBarcode = h.canBarcode;
-    info->BarcodeCount = h.barcodeCount;
-    info->MaxRoute = h.maxRoute;
-    info->BarcodeMode = h.barcodeMode;
-    info->StopFrom = h.stopFrom;
-    info->StopTo = h.stopTo;
-    info->CorpSwitch = h.corpSwitch;
+    using companion::ticket::TicketHeader;
+    struct Field {
+        int32_t PlgInfo::*report;
+        int TicketHeader::*header;
+    };
+    static constexpr Field kFields[] = {
+        {&PlgInfo::Width, &TicketHeader::width},
+        {&PlgInfo::Height, &TicketHeader::height},
+        {&PlgInfo::CanDate, &TicketHeader::canDate},
+        {&PlgInfo::CanTime, &TicketHeader::canTime},
+        {&PlgInfo::CanRoute, &TicketHeader::canRoute},
+        {&PlgInfo::CanStop, &TicketHeader::canStop},
+        {&PlgInfo::CanBarcode, &TicketHeader::canBarcode},
+        {&PlgInfo::BarcodeCount, &TicketHeader::barcodeCount},
+        {&PlgInfo::MaxRoute, &TicketHeader::maxRoute},
+        {&PlgInfo::BarcodeMode, &TicketHeader::barcodeMode},
+        {&PlgInfo::StopFrom, &TicketHeader::stopFrom},
+        {&PlgInfo::StopTo, &TicketHeader::stopTo},
+        {&PlgInfo::CorpSwitch, &TicketHeader::corpSwitch},
+    };
+    for (const Field& f : kFields)
+        info->*f.report = plugin->header.*f.header;
     return 1;
 }
 

@@ -23,16 +23,23 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Paths that name no valid plug-in, each written into files.
-std::vector<QByteArray> invalidPaths(PluginFiles& files)
+// Calls call with every path that names no valid plug-in: none, a missing file, a folder, a
+// value out of range, a picture file.
+template <typename Call>
+void forEachInvalidPath(Call call)
 {
-    return {
+    PluginFiles files;
+    const QByteArray paths[] = {
         QByteArray(),
         native(files.path(QStringLiteral("missing.4SP"))),
-        native(files.path(QString())), // the folder itself
+        native(files.path(QString())),
         native(files.write(QStringLiteral("bad.4SP"), "[ticket]\nformat = 1\nwidth = 2147483648\nheight = 50\n")),
         native(files.write(QStringLiteral("picture.4SP"), QByteArray("BM\x36\x00\x00\x00", 6))),
     };
+    for (const QByteArray& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        call(path.isNull() ? nullptr : path.constData());
+    }
 }
 
 TEST(Trv4_GetPlgInfo, ReportsTheBarcodeSample)
@@ -50,13 +57,12 @@ TEST(Trv4_GetPlgInfo, ReportsTheBarcodeSample)
 
 TEST(Trv4_GetPlgInfo, InvalidGivesZeroAndLeavesTheRecord)
 {
-    PluginFiles files;
-    for (const QByteArray& path : invalidPaths(files)) {
+    forEachInvalidPath([](const char* path) {
         PlgInfo info{};
-        EXPECT_EQ(Trv4_GetPlgInfo(path.isNull() ? nullptr : path.constData(), &info), 0) << path.toStdString();
-        EXPECT_EQ(info.Width, 0);
-        EXPECT_EQ(info.CorpSwitch, 0);
-    }
+        EXPECT_EQ(Trv4_GetPlgInfo(path, &info), 0);
+        const PlgInfo zero{};
+        EXPECT_EQ(std::memcmp(&info, &zero, sizeof info), 0);
+    });
     EXPECT_EQ(Trv4_GetPlgInfo(native(samplePath("plain.4SP")).constData(), nullptr), 0);
 }
 
@@ -64,9 +70,7 @@ TEST(Trv4_SetPlgComment, PutsTheRemarksOrLeavesTheBox)
 {
     QPlainTextEdit box;
     box.setPlainText(QStringLiteral("before"));
-    PluginFiles files;
-    for (const QByteArray& path : invalidPaths(files))
-        EXPECT_EQ(Trv4_SetPlgComment(path.constData(), &box), 0) << path.toStdString();
+    forEachInvalidPath([&](const char* path) { EXPECT_EQ(Trv4_SetPlgComment(path, &box), 0); });
     EXPECT_EQ(box.toPlainText(), QStringLiteral("before"));
     ASSERT_EQ(Trv4_SetPlgComment(native(samplePath("plain.4SP")).constData(), &box), 1);
     EXPECT_TRUE(box.toPlainText().startsWith(QStringLiteral("番号だけを大きく刷った")));
@@ -78,9 +82,7 @@ TEST(Trv4_SetCorpAddList, FillsTheListInOrder)
 {
     QComboBox list;
     list.addItem(QStringLiteral("left over"));
-    PluginFiles files;
-    for (const QByteArray& path : invalidPaths(files))
-        EXPECT_EQ(Trv4_SetCorpAddList(path.constData(), &list), 0) << path.toStdString();
+    forEachInvalidPath([&](const char* path) { EXPECT_EQ(Trv4_SetCorpAddList(path, &list), 0); });
     ASSERT_EQ(list.count(), 1);
     ASSERT_EQ(Trv4_SetCorpAddList(native(samplePath("barcode.4SP")).constData(), &list), 1);
     ASSERT_EQ(list.count(), 2);
@@ -91,22 +93,24 @@ TEST(Trv4_SetCorpAddList, FillsTheListInOrder)
 }
 
 // The ticket drawn through the library's call on a fresh preview-sized picture.
-QImage drawnBy(const QByteArray& path, const char* stop, const char* date, int ticketNo = 12, int stopPos = 3,
-               int corpIndex = -1)
+QImage drawnBy(const QByteArray& path, const char* stop, const char* date, int ticketNo = 12, int stopPos = 3)
 {
     QImage image = blankImage({230, 115});
     QPainter painter(&image);
-    Trv4_DrawSeiriken(path.isNull() ? nullptr : path.constData(), &painter, stop, date, "08:15:30", 25, ticketNo,
-                      stopPos, corpIndex);
+    EXPECT_EQ(Trv4_DrawSeiriken(path.constData(), &painter, stop, date, "08:15:30", 25, ticketNo, stopPos, -1), 1);
     return image;
 }
 
 TEST(Trv4_DrawSeiriken, InvalidOrEmptyPathDrawsNothing)
 {
-    PluginFiles files;
     const QImage blank = blankImage({230, 115});
-    for (const QByteArray& path : invalidPaths(files))
-        EXPECT_EQ(drawnBy(path, "駅前", "04-05-2024"), blank) << path.toStdString();
+    forEachInvalidPath([&](const char* path) {
+        QImage image = blank;
+        QPainter painter(&image);
+        EXPECT_EQ(Trv4_DrawSeiriken(path, &painter, "駅前", "04-05-2024", "08:15:30", 25, 12, 3, -1), 0);
+        painter.end();
+        EXPECT_EQ(image, blank);
+    });
     EXPECT_EQ(Trv4_DrawSeiriken(native(samplePath("plain.4SP")).constData(), nullptr, "", "", "", 1, 1, 1, -1), 0);
     QPainter idle;
     EXPECT_EQ(Trv4_DrawSeiriken(native(samplePath("plain.4SP")).constData(), &idle, "", "", "", 1, 1, 1, -1), 0);
