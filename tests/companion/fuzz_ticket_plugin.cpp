@@ -11,6 +11,13 @@
 
 using namespace companion::ticket;
 
+// Fontconfig keeps what Qt's font matching asks of it for the life of the process, and the
+// fuzzer invents new family names without end; that is not the reader's memory.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Texts are drawn with Qt's fonts, which need the application.

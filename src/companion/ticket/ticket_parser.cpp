@@ -33,6 +33,7 @@ constexpr SectionName kSections[] = {
 };
 
 const QString kOverridePrefix = QStringLiteral("text.");
+const QString kNotAPlugin = QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]");
 
 QString decodeText(const QByteArray& raw)
 {
@@ -117,7 +118,7 @@ bool Parser::readLine(const QString& raw, int line)
     if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
         return true;
     if (section_ == Section::None)
-        return fail(line, QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]"));
+        return fail(line, kNotAPlugin);
     const qsizetype equals = trimmed.indexOf(u'=');
     if (equals <= 0)
         return fail(line, QStringLiteral("expected key = value, found \"%1\"").arg(trimmed));
@@ -128,14 +129,12 @@ bool Parser::startSection(const QString& name, int line)
 {
     const auto* known = std::find_if(std::begin(kSections), std::end(kSections),
                                      [&](const SectionName& s) { return name == QLatin1String(s.name); });
+    if (section_ == Section::None && (known == std::end(kSections) || known->section != Section::Ticket))
+        return fail(line, kNotAPlugin);
     if (known == std::end(kSections))
-        return fail(line, section_ == Section::None
-                              ? QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]")
-                              : QStringLiteral("unknown section [%1]").arg(name));
-    if ((section_ == Section::None) != (known->section == Section::Ticket))
-        return fail(line, section_ == Section::None
-                              ? QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]")
-                              : QStringLiteral("[ticket] may be given only once, at the top"));
+        return fail(line, QStringLiteral("unknown section [%1]").arg(name));
+    if (section_ != Section::None && known->section == Section::Ticket)
+        return fail(line, QStringLiteral("[ticket] may be given only once, at the top"));
     if (known->section == Section::Remarks && sectionsSeen_.contains(Section::Remarks))
         return fail(line, QStringLiteral("[remarks] may be given only once"));
     section_ = known->section;
@@ -270,7 +269,7 @@ void Parser::deriveCapabilities()
 bool Parser::finishFile()
 {
     if (section_ == Section::None)
-        return fail(0, QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]"));
+        return fail(0, kNotAPlugin);
     QSet<QString> ids;
     for (const Element& e : plugin_.elements) {
         if (e.id.isEmpty())
