@@ -75,12 +75,6 @@ void drawText(QPainter& p, const Element& e, const QString& text)
     drawTextIn(p, box, fontOf(e), kH[int(e.align)] | kV[int(e.valign)], text);
 }
 
-// Square ends, so that lines meet at full corners.
-QPen penOf(const Element& e)
-{
-    return QPen(toQColor(e.colour), e.lineWidth, penStyle(e.style), Qt::SquareCap, Qt::MiterJoin);
-}
-
 // A square pen whose top-left corner runs from (x1, y1) to (x2, y2): a level line covers
 // exactly the rows y1 .. y1 + thickness - 1.
 void drawLine(QPainter& p, const Element& e)
@@ -88,7 +82,7 @@ void drawLine(QPainter& p, const Element& e)
     if (e.lineWidth == 0)
         return;
     const double half = e.lineWidth / 2.0;
-    p.setPen(penOf(e));
+    p.setPen(QPen(toQColor(e.colour), e.lineWidth, penStyle(e.style), Qt::SquareCap));
     p.drawLine(QPointF(e.x1 + half, e.y1 + half), QPointF(e.x2 + half, e.y2 + half));
 }
 
