@@ -77,11 +77,22 @@ protected:
     }
 
     // Waits while the mixer mixes about a tenth of a second, then returns the loudest sample heard.
+    // A loaded machine may mix late, so the wait allows for much more than the tenth of a second.
     int listen()
     {
         peak = 0;
         const int start = buffers;
-        UiWait(2000, [&] { return buffers - start >= 10; });
+        UiWait(10000, [&] { return buffers - start >= 10; });
+        return peak;
+    }
+
+    // Listens until a sample louder than `level` is heard or ten seconds pass, and returns the
+    // loudest heard. For a song, whose channel's synthesizer is made in the background, a loaded
+    // machine may start it late.
+    int hear(int level)
+    {
+        peak = 0;
+        UiWait(10000, [&] { return peak > level; });
         return peak;
     }
 

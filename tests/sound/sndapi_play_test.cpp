@@ -143,14 +143,14 @@ TEST_F(SndApiTest, EditedMidiFileIsPlayedAsItIsNow)
     loadSoundFont();
     writeBytes(file("chime.mid"), MidiNote());
     SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
-    EXPECT_GT(listen(), 1000);
+    EXPECT_GT(hear(1000), 1000);
     writeBytes(file("chime.mid"), "not a song any more");
     SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_FALSE(SndIsOpen(QStringLiteral("S2"))) << "the earlier rendering was played";
     writeBytes(file("chime.mid"), MidiNote());
     SndPlay(file("chime.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_TRUE(SndIsOpen(QStringLiteral("S2")));
-    EXPECT_GT(listen(), 1000);
+    EXPECT_GT(hear(1000), 1000);
 }
 
 TEST_F(SndApiTest, SynchronousPlayLastsTheSoundAndThePause)
@@ -239,7 +239,7 @@ TEST_F(SndApiTest, HugeDeltaTimeIsNotSynthesizedAhead)
     writeBytes(file("pause.mid"), MidiFile(0xC0, {"00C000" "00903964" "60803900" "FFFFFF7F903E64" "00FF2F00"}));
     SndPlay(file("pause.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_LE(SndChannelProgress(QStringLiteral("S2")).ready, MixerRate() / 10);
-    EXPECT_GT(listen(), 1000) << "the first note";
+    EXPECT_GT(hear(1000), 1000) << "the first note";
     const SndProgress later = SndChannelProgress(QStringLiteral("S2"));
     EXPECT_EQ(later.ready, later.played);
     EXPECT_LT(later.played, 2 * MixerRate());

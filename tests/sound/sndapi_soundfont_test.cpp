@@ -39,7 +39,7 @@ TEST_F(SoundFont, FirstMidiPlayReturnsAtOnceAndStartsWhenItHasLoaded)
     EXPECT_TRUE(SndIsOpen(QStringLiteral("S1")));
     EXPECT_TRUE(Mix_Playing(0));
     loadSoundFont();
-    EXPECT_GT(listen(), 1000);
+    EXPECT_GT(hear(1000), 1000);
 }
 
 TEST_F(SoundFont, SongReplacedOrClosedWhileItLoadsIsNeverHeard)
