@@ -2,6 +2,7 @@
 #include "board/form1.h"
 #include "common/fonts.h"
 #include "console/frm_ctl.h"
+#include "console/preview_box.h"
 #include "options/frm_option.h"
 #include "options/option_store.h"
 #include "options/set_prop.h"
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
     tarvelo::console::frmCtl console(board);
     tarvelo::frmOption options(tarvelo::Options(), board,
                                {[&console](int m) { return console.backlightMode() == m; },
-                                [&console](qint16 m) { console.Option4_Click(m); }});
+                                [&console](qint16 m) { console.Option4_Click(m); }},
+                               {console.picSeirikenPrev(), console.Combo1()});
     console.setOptionsDialog(&options);
     board.setConsoleWindow(&console);
     // The labels shown in their colours for the three backlight modes, applied once; applying

@@ -48,9 +48,9 @@ void showFront(const ControlMap& controls, const QString& prefix, int count, int
 
 } // namespace
 
-frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight console)
+frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight console, ConsolePreview preview)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      options_(options), board_(board), console_(std::move(console))
+      options_(options), board_(board), console_(std::move(console)), preview_(preview)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
@@ -119,6 +119,8 @@ void frmOption::connectButtons()
                 options_.setText(target, chosen);
         });
     }
+    connect(control<QAbstractButton>(u"Command1"), &QAbstractButton::clicked, this, &frmOption::Command1_Click);
+    connect(control<QAbstractButton>(u"Command11"), &QAbstractButton::clicked, this, &frmOption::Command11_Click);
     connect(control<QAbstractButton>(u"Command7"), &QAbstractButton::clicked, this, &frmOption::Command7_Click);
     connect(control<QAbstractButton>(u"Command4"), &QAbstractButton::clicked, this, &frmOption::Command4_Click);
 }

@@ -9,6 +9,7 @@
 
 class M_Degit;
 class QButtonGroup;
+class QComboBox;
 
 namespace tarvelo {
 
@@ -17,6 +18,13 @@ class Form1;
 }
 class OptionBindings;
 
+// What the plug-in page reaches of the console: the preview box it sizes to the ticket and the
+// company list it fills. A dialog made without them (a test of other pages) leaves both alone.
+struct ConsolePreview {
+    QWidget* picSeirikenPrev = nullptr;
+    QComboBox* Combo1 = nullptr;
+};
+
 // Created once at start-up, hidden; shown modally and left only through OK, which applies
 // every display option. It has no close box and Escape does nothing; a close request from the
 // window manager (which X11 cannot forbid) acts as OK.
@@ -24,7 +32,7 @@ class frmOption : public QDialog {
     Q_OBJECT
 
 public:
-    frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight console);
+    frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight console, ConsolePreview preview = {});
 
     // Shows the dialog modally over owner (the console) and returns once OK has applied the options.
     void ShowModal(QWidget* owner);
@@ -35,6 +43,10 @@ public:
     void Command4_Click();
     // The colour picker for the named colour button; a confirmed colour becomes its option value.
     void GetBtnColor(const QString& name);
+    // Loads the ticket plug-in at path onto the page: its remarks, its capability lines, the
+    // console's preview box sized to its ticket and, when it offers a choice, the console's
+    // company list. Returns 2 when loaded, 0 (changing nothing) for an empty or invalid path.
+    qint32 SetPlgin(const QString& path);
 
     QWidget* control(QStringView name) const { return controls_.value(name.toString()); }
     template <typename T>
@@ -55,12 +67,15 @@ private:
     void AddComboItem();
     void fillLists();
     void connectButtons();
+    void Command1_Click();
+    void Command11_Click();
     void Command7_Click();
     void showPreviewColours();
 
     OptionStore& options_;
     board::Form1& board_;
     ConsoleBacklight console_;
+    ConsolePreview preview_;
     ControlMap controls_;
     QButtonGroup* pages_;
     QButtonGroup* soundPages_;

@@ -25,6 +25,7 @@ enum class PickerKind {
     OpenFolder, // opens the text box's folder in the file browser
     Sound,      // the sound picker
     Picture,    // the panel picture picker
+    Plugin,     // the ticket plug-in picker; the plug-in page loads its choice itself
 };
 
 struct PickerRow {

@@ -30,13 +30,20 @@ QString GetPathString(QWidget* owner)
 
 QString PickFile(QWidget* owner, PickerKind kind)
 {
-    static const QByteArray soundFilter = filterOf(
-        {"Waveサウンド(*.wav)", "*.wav", "MP3サウンド(*.mp3)", "*.mp3", "MIDIシーケンス(*.mid)", "*.mid"});
-    static const QByteArray pictureFilter =
-        filterOf({"ビットマップ(*.bmp)", "*.bmp", "GIF画像(*.gif)", "*.gif", "JPEG画像(*.jpg)", "*.jpg"});
-    const bool sound = kind == PickerKind::Sound;
-    const QByteArray title = toCp932Lossy(sound ? QStringLiteral("サウンドの選択") : QStringLiteral("パネル画像の選択"));
-    return fromCp932(Trv3FileDlg(owner, 0, (sound ? soundFilter : pictureFilter).constData(), "", title.constData()));
+    struct FilePicker {
+        QByteArray filter;
+        QByteArray title;
+    };
+    static const FilePicker sound{
+        filterOf({"Waveサウンド(*.wav)", "*.wav", "MP3サウンド(*.mp3)", "*.mp3", "MIDIシーケンス(*.mid)", "*.mid"}),
+        toCp932Lossy(QStringLiteral("サウンドの選択"))};
+    static const FilePicker picture{
+        filterOf({"ビットマップ(*.bmp)", "*.bmp", "GIF画像(*.gif)", "*.gif", "JPEG画像(*.jpg)", "*.jpg"}),
+        toCp932Lossy(QStringLiteral("パネル画像の選択"))};
+    static const FilePicker plugin{filterOf({"整理券プラグイン(*.4SP)", "*.4SP"}),
+                                   toCp932Lossy(QStringLiteral("プラグインの選択"))};
+    const FilePicker& picker = kind == PickerKind::Sound ? sound : kind == PickerKind::Picture ? picture : plugin;
+    return fromCp932(Trv3FileDlg(owner, 0, picker.filter.constData(), "", picker.title.constData()));
 }
 
 bool PickColour(QWidget* owner, Colour& colour, OptionStore::CustColorSet& custColors)

@@ -13,8 +13,8 @@ namespace tarvelo {
 // The folder picker, opened without a preset folder; the chosen folder, empty when cancelled.
 QString GetPathString(QWidget* owner);
 
-// The sound or panel picture picker (kind Sound or Picture) with its filter and title; the
-// chosen file, empty when cancelled.
+// The sound, panel picture or plug-in picker (kind Sound, Picture or Plugin) with its filter
+// and title; the chosen file, empty when cancelled.
 QString PickFile(QWidget* owner, PickerKind kind);
 
 // The colour picker, starting from `colour`, with the custom colours it remembers. When the
