@@ -92,7 +92,9 @@ const std::array kControls{
     // The ticket preview panel, seen only while the console is widened.
     ControlSpec{u"Check4", K::Toggle, {}, {329, 3, 22, 20}, u">>"},
     ControlSpec{u"Label4", K::Label, {}, {358, 9, 90, 15}, u"整理券プレビュー", kWhite},
-    ControlSpec{u"picSeirikenPrev", K::Preview, {}, {361, 26, 220, 93}},
+    // The room a ticket may take above the company list; a larger ticket shows clipped to it.
+    ControlSpec{u"fraSeirikenPrev", K::Frame, {}, {361, 26, 230, 115}},
+    ControlSpec{u"picSeirikenPrev", K::Preview, u"fraSeirikenPrev", {0, 0, 220, 93}},
     ControlSpec{u"Combo1", K::Combo, {}, {362, 144, 200, 20}},
 };
 

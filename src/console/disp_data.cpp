@@ -2,6 +2,7 @@
 #include "console/frm_ctl.h"
 
 #include "board/form1.h"
+#include "common/cp932.h"
 #include "console/preview_box.h"
 #include "console/ticket_date.h"
 #include "digit/m_degit.h"
@@ -11,9 +12,12 @@
 #include "sound/tape_module.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QPainter>
 #include <QPushButton>
+#include <QTime>
 
 namespace tarvelo::console {
 
@@ -40,10 +44,19 @@ void frmCtl::DispData(int n)
     emit stopChanged(n);
 }
 
-void frmCtl::DrawSeiriken(int /*n*/, const QString& /*dateText*/)
+// The plug-in draws in the picture's logical pixels from its top-left corner; the library
+// takes its texts in CP932, as the fare file gave the stop name.
+void frmCtl::DrawSeiriken(int n, const QString& dateText)
 {
-    // The ticket plug-in's drawing (Trv4_DrawSeiriken) is called here once the companion
-    // library offers it; until then the preview stays clear.
+    const DataIo& io = dataIo();
+    const FareRow& row = io.fareTable()[n];
+    const QByteArray path = toCp932Lossy(Options().text(u"txtSeiriPlgDir"));
+    const QByteArray stopName = toCp932Lossy(row.Name);
+    const QByteArray date = toCp932Lossy(dateText);
+    const QByteArray time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toLatin1();
+    QPainter dc(&picSeirikenPrev()->picture());
+    seirikenDraw_(path.constData(), &dc, stopName.constData(), date.constData(), time.constData(),
+                  io.RouteText.toInt(), row.TicketNo, n, Combo1()->currentIndex());
 }
 
 OpResult frmCtl::SetDisplayClear(bool on)

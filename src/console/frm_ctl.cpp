@@ -53,7 +53,8 @@ QString exeName()
 frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       board_(board),
-      lampWait_([](int ms) { UiWait(ms); })
+      lampWait_([](int ms) { UiWait(ms); }),
+      seirikenDraw_(Trv4_DrawSeiriken)
 {
     setWindowTitle(QStringLiteral("集中操作盤"));
     QPalette black = palette();

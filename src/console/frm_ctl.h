@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPushButton;
 
 namespace tarvelo {
@@ -97,6 +98,12 @@ public:
     static constexpr int kLampTestMs = 3000;
     using LampWait = std::function<void(int ms)>;
     void setLampWait(LampWait wait) { lampWait_ = std::move(wait); }
+    // The ticket plug-in's drawing call, Trv4_DrawSeiriken of the companion library, through
+    // which every display update draws the preview; tests pass their own to see its arguments.
+    using SeirikenDraw = std::function<int32_t(const char* path, QPainter* dc, const char* stopName, const char* date,
+                                               const char* time, int32_t route, int32_t ticketNo, int32_t stopPos,
+                                               int32_t corpIndex)>;
+    void setSeirikenDraw(SeirikenDraw draw) { seirikenDraw_ = std::move(draw); }
 
     // Controls, by their names in the console's layout table.
     QWidget* control(const QString& name) const { return controls_.value(name); }
@@ -156,8 +163,8 @@ private:
     bool stepStop(int direction);
     void Check1_Click();
     void HScroll1_Change(int bar);
-    // Where the ticket plug-in draws the ticket of row n, with the date of the ticket's date
-    // mode, once the plug-in library offers its drawing.
+    // Has the ticket plug-in draw the ticket of row n, with the date of the ticket's date mode,
+    // into the preview box's picture.
     void DrawSeiriken(int n, const QString& dateText);
     void askToClose();
     void deferClose();
@@ -189,6 +196,7 @@ private:
     qint16 hiddenFrame_ = 0;
     QString heldDate_;
     LampWait lampWait_;
+    SeirikenDraw seirikenDraw_;
     CellValues cells_;
     int running_ = 0; // operations under way; remote calls are refused and a close waits meanwhile
     bool closePending_ = false;

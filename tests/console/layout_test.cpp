@@ -127,7 +127,7 @@ TEST_F(ConsoleLayout, PreviewToggleWidensTheConsole)
     EXPECT_EQ(console->size(), QSize(kConsoleOpenWidth, kConsoleHeight));
     EXPECT_EQ(console->Check4()->text(), "<<");
     EXPECT_EQ(console->Check4()->toolTip(), QStringLiteral("整理券プレビューを隠します"));
-    EXPECT_TRUE(console->rect().contains(console->picSeirikenPrev()->geometry()));
+    EXPECT_TRUE(console->rect().contains(console->control(QStringLiteral("fraSeirikenPrev"))->geometry()));
     console->setPreviewOpen(false);
     EXPECT_FALSE(console->Check4()->isChecked());
     EXPECT_EQ(console->size(), QSize(kConsoleWidth, kConsoleHeight));
