@@ -150,8 +150,9 @@ const ControlRow kControls[] = {
     {u"txtSeiriPlgDir", K::TextBox, u"Frame10", {10, 20, 426, 22}},
     {u"Command1", K::Button, u"Frame10", {440, 19, 36, 24}, u"..."},
     {u"Command11", K::Button, u"Frame10", {480, 19, 26, 24}, u"\u00D7"},
-    {u"List1", K::ListBox, u"Frame10", {10, 48, 240, 110}},
-    {u"txtPlginComment", K::Memo, u"Frame10", {256, 48, 250, 110}},
+    // The capability list as wide as its longest line, so that only its height scrolls.
+    {u"List1", K::ListBox, u"Frame10", {10, 48, 290, 110}},
+    {u"txtPlginComment", K::Memo, u"Frame10", {306, 48, 200, 110}},
     {u"Frame7", K::Frame, u"Frame1(5)", {9, 214, 515, 116}, u"日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"},
     {u"Option4(0)", K::Radio, u"Frame7", {10, 18, 495, 18}, u"システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"},
     {u"Option4(1)", K::Radio, u"Frame7", {10, 38, 495, 18}, u"システムの日付を使用（系統設定した時点の日付を保持）"},

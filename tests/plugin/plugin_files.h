@@ -1,17 +1,14 @@
-// plugin_files.h: small ticket plug-ins written for the tests, beside the sample plug-ins.
+// plugin_files.h: a small ticket plug-in written for the tests, and the plug-in test helpers of the library's tests.
 #pragma once
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "companion/ticket_fixture.h"
 
-#include <gtest/gtest.h>
+#include <QByteArray>
 
 namespace tarvelo::test {
 
-inline QString samplePlugin(const char* name)
-{
-    return QStringLiteral(TARVELO_PLUGIN_SAMPLES "/") + QString::fromLatin1(name);
-}
+using companion::test::PluginFiles;
+using companion::test::samplePath;
 
 // A ticket of the given size that prints every value of the drawing call but the time, for
 // two companies; header lines (such as "date = 2") go into its [ticket] section.
@@ -27,22 +24,5 @@ inline QByteArray everyValueTicket(int width, int height, const QByteArray& head
           "[text]\nx = 4\ny = 28\nwidth = 170\nheight = 20\ntext = {date:yyyy年m月d日}\n"
           "[text]\nx = 4\ny = 52\nwidth = 170\nheight = 30\nsize = 24\ntext = {route:3}-{ticket}-{position}\n";
 }
-
-// Files in a folder that goes away with the fixture.
-class PluginFolder {
-public:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        file.write(bytes);
-        return path;
-    }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 } // namespace tarvelo::test

@@ -87,7 +87,7 @@ protected:
     }
 
     RecordingSink sink;
-    PluginFolder files;
+    PluginFiles files;
     OptionStore options;
     board::Form1 board;
     QWidget box;
@@ -110,12 +110,12 @@ TEST_F(PluginPage, SetPlginShowsThePlugInAndSizesTheConsolesPreview)
         QString remarksStart;
         QStringList companies;
     } cases[] = {
-        {"the barcode sample", samplePlugin("barcode.4SP"), {230, 115}, 10, "日付の印字 ---> 可能",
+        {"the barcode sample", samplePath("barcode.4SP"), {230, 115}, 10, "日付の印字 ---> 可能",
          "社名切り替え:---> 可能", "運賃箱がバーコードを読み取る", {"北浜交通", "みなと観光バス"}},
         {"a company switch of 2 and a date capability of 2",
          files.write("two.4SP", everyValueTicket(180, 90, "date = 2\ncorp_switch = 2\n")), {180, 90}, 6,
          "日付の印字 ---> 不可", "社名切り替え:---> 可能", "二社の整理券", {"北浜交通", "南浜交通"}},
-        {"the plain sample, which offers no company to choose: the list is emptied", samplePlugin("plain.4SP"),
+        {"the plain sample, which offers no company to choose: the list is emptied", samplePath("plain.4SP"),
          {200, 110}, 6, "日付の印字 ---> 不可", "社名切り替え:---> 不可", "番号だけを大きく刷った", {}},
     };
     for (const auto& c : cases) {
@@ -134,8 +134,8 @@ TEST_F(PluginPage, SetPlginShowsThePlugInAndSizesTheConsolesPreview)
 
 TEST_F(PluginPage, SetPlginRefusesWhatIsNoPlugInAndChangesNothing)
 {
-    options.setText(u"txtSeiriPlgDir", samplePlugin("barcode.4SP"));
-    ASSERT_EQ(dialog.SetPlgin(samplePlugin("barcode.4SP")), 2);
+    options.setText(u"txtSeiriPlgDir", samplePath("barcode.4SP"));
+    ASSERT_EQ(dialog.SetPlgin(samplePath("barcode.4SP")), 2);
     companies.setCurrentIndex(1);
     const Shown before = shown();
     for (const QString& path : {QString(), files.path("missing.4SP"), files.path(QString()),
@@ -150,7 +150,7 @@ TEST_F(PluginPage, SetPlginRefusesWhatIsNoPlugInAndChangesNothing)
 
 TEST_F(PluginPage, ChoosingAFileLoadsItOrSaysWhyNot)
 {
-    const QString barcode = samplePlugin("barcode.4SP");
+    const QString barcode = samplePath("barcode.4SP");
     choose(barcode);
     EXPECT_EQ(pickerTitle, QStringLiteral("プラグインの選択"));
     ASSERT_EQ(pickerFilters.size(), 1);
@@ -174,8 +174,8 @@ TEST_F(PluginPage, ChoosingAFileLoadsItOrSaysWhyNot)
     EXPECT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(shown() == loaded);
 
-    choose(samplePlugin("dated.4SP"));
-    EXPECT_EQ(options.text(u"txtSeiriPlgDir"), samplePlugin("dated.4SP"));
+    choose(samplePath("dated.4SP"));
+    EXPECT_EQ(options.text(u"txtSeiriPlgDir"), samplePath("dated.4SP"));
     EXPECT_EQ(List1().item(0)->text(), QStringLiteral("日付の印字 ---> 可能"));
     EXPECT_EQ(List1().count(), 6);
     EXPECT_TRUE(itemsOf(companies).isEmpty());
@@ -184,7 +184,7 @@ TEST_F(PluginPage, ChoosingAFileLoadsItOrSaysWhyNot)
 
 TEST_F(PluginPage, ClearingDropsThePathLinesAndRemarksOnly)
 {
-    choose(samplePlugin("barcode.4SP"));
+    choose(samplePath("barcode.4SP"));
     ASSERT_EQ(List1().count(), 10);
     dialog.control<QAbstractButton>(u"Command11")->click();
     EXPECT_EQ(options.text(u"txtSeiriPlgDir"), QString());

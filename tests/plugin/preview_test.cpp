@@ -87,7 +87,7 @@ protected:
         return image;
     }
 
-    PluginFolder files;
+    PluginFiles files;
     std::unique_ptr<frmOption> dialog;
     std::vector<DrawCall> calls;
 };
@@ -143,7 +143,7 @@ TEST_F(TicketPreview, EveryDisplayUpdateHandsThePlugInTheStopAndTheDateOfTheDate
 TEST_F(TicketPreview, WithThePreviewOffEveryUpdateClearsTheBoxAndDrawsNothing)
 {
     recordCalls();
-    Options().setText(u"txtSeiriPlgDir", samplePlugin("plain.4SP"));
+    Options().setText(u"txtSeiriPlgDir", samplePath("plain.4SP"));
     Options().setState(u"chkUseSeiriPrev", 0);
     ASSERT_EQ(console->SetRoute("12", ""), OpResult::Done);
     PreviewBox* preview = console->picSeirikenPrev();
