@@ -9,12 +9,8 @@ cmake -S . -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target tarvelo tarvelo_samples
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A title bar with the close box only, as the console asks for.
-mkdir -p "$work/openbox"
-cat > "$work/openbox/rc.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc"><theme><titleLayout>NLC</titleLayout></theme></openbox_config>
-XML
+source tools/screenshot/openbox.sh
+write_openbox_rc "$work"
 xvfb-run -a -s "-screen 0 1100x520x24" bash -c '
   openbox --config-file "$1/openbox/rc.xml" & wm=$!
   sleep 1
