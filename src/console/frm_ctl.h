@@ -55,7 +55,8 @@ public:
     // keyboard and remote callers all come through here.
     OpResult PressKey(int k);          // CommandButton1(k): 0..9, 10 "系統", 11 "区間"
     OpResult Reset(int i);             // Command1(i) "リセット": 1 from the keypad, 0 from the lists
-    // A route setting with these digits (at most 5 for the route, 3 for the section).
+    // A route setting with these digits (at most 5 for the route, 3 for the section), which
+    // the keypad's displays then show.
     OpResult SetRoute(const QString& route, const QString& section);
     OpResult Step(int direction);      // Command2(d): 0 "データ戻し", 1 "データ送り"
     OpResult SetLateNight(bool on);    // Check2 "深夜料金"

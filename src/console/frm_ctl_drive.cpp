@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace tarvelo::console {
 namespace {
 
@@ -36,11 +34,6 @@ QString soundOption(int element)
 void playOption(int element, const QString& channel)
 {
     SndPlay(Options().text(soundOption(element)), channel, 0, 0);
-}
-
-bool digitsOnly(const QString& text, int most)
-{
-    return text.size() <= most && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QString joinedSelections(const std::initializer_list<DigitList*>& lists)
@@ -97,10 +90,13 @@ OpResult frmCtl::Reset(int i)
 
 OpResult frmCtl::SetRoute(const QString& route, const QString& section)
 {
-    if (!digitsOnly(route, kRouteDigits) || !digitsOnly(section, kSectionDigits))
+    if (!KeypadDigits(route, kRouteDigits) || !KeypadDigits(section, kSectionDigits))
         return OpResult::Invalid;
     if (const OpResult admitted = admit(Command1(1)); admitted != OpResult::Done)
         return admitted;
+    // The keypad shows the entry as if typed: "系統", the route, and "区間" with the section if any.
+    keypad_ = KeypadEntry{route, section, section.isEmpty()};
+    showKeypad();
     return runRouteSetting(route, section) ? OpResult::Done : OpResult::Failed;
 }
 

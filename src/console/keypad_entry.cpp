@@ -1,6 +1,8 @@
 // keypad_entry.cpp: the mode keys empty their display; digits fill the display of the mode up to its limit.
 #include "console/keypad_entry.h"
 
+#include <algorithm>
+
 namespace tarvelo::console {
 
 void KeypadEntry::press(int k)
@@ -16,6 +18,11 @@ void KeypadEntry::press(int k)
         if (target.size() < (RouteEntryMode ? kRouteDigits : kSectionDigits))
             target += QChar(u'0' + k);
     }
+}
+
+bool KeypadDigits(const QString& text, int most)
+{
+    return text.size() <= most && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace tarvelo::console

@@ -22,4 +22,7 @@ struct KeypadEntry {
     void press(int k);
 };
 
+// Whether text is an entry the keypad could make: digits only, at most `most` of them.
+bool KeypadDigits(const QString& text, int most);
+
 } // namespace tarvelo::console
