@@ -6,6 +6,7 @@
 #include "options/frm_option.h"
 #include "options/option_store.h"
 #include "options/set_prop.h"
+#include "remote/start_remote.h"
 #include "sound/snd_watch.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     // ends with the backlight mode OFF.
     tarvelo::SetStartUpValues(tarvelo::Options());
     options.SetProp();
+    tarvelo::remote::StartRemote(console, board);
     QObject::connect(&console, &tarvelo::console::frmCtl::shutdownConfirmed, &app, [] { QApplication::exit(0); });
 
     // Placed before it is shown too, so that it appears in its corner from the start.
