@@ -41,6 +41,11 @@ private:
 };
 
 const QString kBusyText = QStringLiteral("the console takes no input now (a lamp test, a sound played to its end or an open dialog)");
+// By direction: 0 back, 1 forward.
+const QString kStepDisabled[] = {
+    QStringLiteral("データ戻し is disabled: no route is set yet, or the display is cleared"),
+    QStringLiteral("データ送り is disabled: no route is set yet, or the display is cleared"),
+};
 const QString kTapeDisabled = QStringLiteral(
     "the announcement buttons are disabled: the route has no announcement script, there is no voice, or the display is cleared");
 
@@ -120,10 +125,7 @@ bool ConsoleRemote::SetRoute(const QString& route, const QString& section)
 
 bool ConsoleRemote::step(int direction)
 {
-    const QString control = direction == 1 ? QStringLiteral("データ送り") : QStringLiteral("データ戻し");
-    return run([&] { return console_.Step(direction); },
-               control + QStringLiteral(" is disabled: no route is set yet, or the display is cleared"))
-        == OpResult::Done;
+    return run([&] { return console_.Step(direction); }, kStepDisabled[direction]) == OpResult::Done;
 }
 
 bool ConsoleRemote::StepForward()
