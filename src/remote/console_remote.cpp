@@ -108,11 +108,13 @@ void ConsoleRemote::invalidArgument(const QString& message)
 bool ConsoleRemote::SetRoute(const QString& route, const QString& section)
 {
     if (!console::KeypadDigits(route, console::kRouteDigits)) {
-        invalidArgument(QStringLiteral("route: \"%1\" is not a route number of up to %2 digits").arg(route).arg(console::kRouteDigits));
+        invalidArgument(QStringLiteral("route: \"%1\" is not a route number of up to %2 digits")
+                            .arg(route, QString::number(console::kRouteDigits)));
         return false;
     }
     if (!console::KeypadDigits(section, console::kSectionDigits)) {
-        invalidArgument(QStringLiteral("section: \"%1\" is not a section of up to %2 digits").arg(section).arg(console::kSectionDigits));
+        invalidArgument(QStringLiteral("section: \"%1\" is not a section of up to %2 digits")
+                            .arg(section, QString::number(console::kSectionDigits)));
         return false;
     }
     MessageCapture messages;

@@ -204,20 +204,21 @@ TEST_F(RemoteTest, ArgumentsNoControlCouldGiveAreRefusedByName)
     const struct {
         const char* method;
         QVariantList arguments;
-        const char* named;
+        const char* says; // the argument's name, then the argument as given
     } calls[] = {
-        {"SetRoute", {"12a", ""}, "route"},
-        {"SetRoute", {"123456", ""}, "route"},
-        {"SetRoute", {" 12", ""}, "route"},
-        {"SetRoute", {"12", "1234"}, "section"},
-        {"SetRoute", {"12", "-1"}, "section"},
-        {"SetBacklight", {3}, "mode"},
-        {"SetBacklight", {-1}, "mode"},
+        {"SetRoute", {"12a", ""}, "route: \"12a\""},
+        {"SetRoute", {"123456", ""}, "route: \"123456\""},
+        {"SetRoute", {" 12", ""}, "route: \" 12\""},
+        {"SetRoute", {"%2", ""}, "route: \"%2\""},
+        {"SetRoute", {"12", "1234"}, "section: \"1234\""},
+        {"SetRoute", {"12", "-1"}, "section: \"-1\""},
+        {"SetBacklight", {3}, "mode: 3 "},
+        {"SetBacklight", {-1}, "mode: -1 "},
     };
     for (const auto& c : calls) {
         const QDBusMessage reply = call(c.method, c.arguments);
-        EXPECT_EQ(errorOf(reply), remote::kInvalidArgument) << c.method << " " << c.arguments.value(0).toString().toStdString();
-        EXPECT_TRUE(reply.errorMessage().startsWith(QLatin1String(c.named) + u':')) << reply.errorMessage().toStdString();
+        EXPECT_EQ(errorOf(reply), remote::kInvalidArgument) << c.says;
+        EXPECT_TRUE(reply.errorMessage().startsWith(QString::fromUtf8(c.says))) << reply.errorMessage().toStdString();
     }
     EXPECT_TRUE(lampWaits.empty());
     EXPECT_EQ(console->Label2(0)->text(), "");
