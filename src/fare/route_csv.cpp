@@ -191,10 +191,11 @@ RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
     return r;
 }
 
-RouteCsvResult PackRouteCsv(QByteArrayView csv)
+namespace {
+
+// The fare data file of a CSV, or why it was refused, by its contents alone.
+RouteCsvResult packCsv(QByteArrayView csv)
 {
-    if (const QString what = KnownFileKind(csv); !what.isEmpty())
-        return refuse(QStringLiteral("not a route CSV: it is %1").arg(what));
     if (csv.contains('\0'))
         return refuse(QStringLiteral("not a route CSV: it holds binary data (a fare data file is turned into CSV "
                                      "with dump)"));
@@ -253,6 +254,20 @@ RouteCsvResult PackRouteCsv(QByteArrayView csv)
         return refuse(records.empty() ? QStringLiteral("there are no stops; a route needs at least 2")
                                       : QStringLiteral("the route has 1 stop; a route needs at least 2"));
     r.bytes = WriteFareFile(records);
+    return r;
+}
+
+} // namespace
+
+RouteCsvResult PackRouteCsv(QByteArrayView csv)
+{
+    RouteCsvResult r = packCsv(csv);
+    // A refused file is named by its kind when it has one; a route whose first stop name only
+    // begins like a picture's signature ("GIF8…") packs all the same.
+    if (!r.error.isEmpty()) {
+        if (const QString what = KnownFileKind(csv); !what.isEmpty())
+            return refuse(QStringLiteral("not a route CSV: it is %1").arg(what));
+    }
     return r;
 }
 

@@ -127,6 +127,14 @@ TEST(RouteCsv, PackRefusesBadInputWithItsPlace)
     }
 }
 
+// Only a refused file is named by its kind: a first stop name may begin like a picture's signature.
+TEST(RouteCsv, StopNameBeginningLikeAPicturePacks)
+{
+    const RouteCsvResult r = PackRouteCsv(csvLine("GIF89a前", 1, 0) + csvLine("本町", 2, 0));
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_FALSE(r.bytes.isEmpty());
+}
+
 // Editors and spreadsheets leave blank lines and empty rows after the last stop.
 TEST(RouteCsv, PackTakesBlankLinesAfterTheLastStop)
 {
