@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
+#include <QList>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tarvelo::remote {
 namespace {
@@ -30,14 +32,26 @@ public:
 
     bool show(const Message& message) override
     {
-        texts_.append(message.text);
+        messages_.append(message);
         return false; // a question nobody sees is answered "No"
     }
-    QString text() const { return texts_.join(u'\n'); }
+    QString text() const
+    {
+        QStringList texts;
+        for (const Message& m : messages_)
+            texts.append(m.text);
+        return texts.join(u'\n');
+    }
+    // Shows the kept boxes once the call has been answered, for the operator at the screen.
+    void showAfterTheCall(QObject* context) const
+    {
+        for (const Message& m : messages_)
+            QTimer::singleShot(0, context, [m] { ShowMessage(m); });
+    }
 
 private:
     MessageSink* previous_;
-    QStringList texts_;
+    QList<Message> messages_;
 };
 
 const QString kBusyText = QStringLiteral("the console takes no input now (a lamp test, a sound played to its end or an open dialog)");
@@ -171,7 +185,11 @@ void ConsoleRemote::SetBacklight(int mode)
         invalidArgument(QStringLiteral("mode: %1 is none of 0 (OFF), 1 (ON1) and 2 (ON2)").arg(mode));
         return;
     }
+    // A panel picture that fails to load is the operator's to see, but its box must not hold up the
+    // caller's answer: it comes after the call.
+    MessageCapture messages;
     run([&] { return console_.SetBacklight(mode); }, QStringLiteral("the backlight buttons are disabled"));
+    messages.showAfterTheCall(this);
 }
 
 QString ConsoleRemote::Route() const

@@ -246,6 +246,43 @@ TEST_F(RemoteTest, RefusedRouteAnswersWithTheMessageAndShowsNoBox)
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
+// A box that waits, as a real one waits for its click, until the call it interrupts has its
+// answer or three seconds pass.
+class WaitingBox final : public MessageSink {
+public:
+    explicit WaitingBox(const QDBusPendingCall& call) : call_(call), previous_(setMessageSink(this)) {}
+    ~WaitingBox() override { setMessageSink(previous_); }
+
+    bool show(const Message& m) override
+    {
+        texts.push_back(m.text);
+        answeredWhileShown = QTest::qWaitFor([this] { return call_.isFinished(); }, 3000);
+        return true;
+    }
+
+    std::vector<QString> texts;
+    bool answeredWhileShown = false;
+
+private:
+    QDBusPendingCall call_;
+    MessageSink* previous_;
+};
+
+TEST_F(RemoteTest, PanelPictureThatFailsIsToldAfterTheAnswer)
+{
+    Options().setState(u"Option3(1)", -1);
+    Options().setState(u"Option3(2)", -1);
+    Options().setText(u"txtSelectPanel(1)", writeFile(dir, "note.bmp", "not a picture"));
+    const QDBusPendingCall pending = send("SetBacklight", {1});
+    WaitingBox box(pending);
+    EXPECT_EQ(errorOf(answer(pending)), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.texts.empty(); }, 5000)) << "the operator is told";
+    ASSERT_EQ(box.texts.size(), 1u);
+    EXPECT_TRUE(box.texts[0].contains(QStringLiteral("481")));
+    EXPECT_TRUE(box.answeredWhileShown) << "the caller waited for the box";
+    EXPECT_EQ(console->backlightMode(), 1);
+}
+
 TEST_F(RemoteTest, CallsDuringTheLampTestAreBusyAtOnce)
 {
     writeRoute("12.hy3", 4);
