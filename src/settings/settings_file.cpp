@@ -4,7 +4,6 @@
 #include "common/message.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_layout.h"
-#include "settings/settings_path.h"
 #include "settings/settings_transfer.h"
 
 #include <QDir>
@@ -64,6 +63,8 @@ void SaveIni(SettingsHost& host, OptionStore& options, const QString& path)
     GetFormInfo(host, image);
     image.CustColors = options.CustColors();
     image.cellCount = kFareCellCount;
+    // the configuration folder may not exist before the first save
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (const auto failure = writeWhole(path, EncodeSettings(image)))
         reportSave(*failure);
 }
@@ -113,19 +114,6 @@ void LoadIni(SettingsHost& host, OptionStore& options, const QString& path)
     }
     SetFormInfo(*image, host);
     host.SetProp();
-}
-
-void SaveIni(SettingsHost& host)
-{
-    const QString path = SettingsFilePath();
-    // the configuration folder may not exist before the first save
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    SaveIni(host, Options(), path);
-}
-
-void LoadIni(SettingsHost& host)
-{
-    LoadIni(host, Options(), SettingsFilePath());
 }
 
 } // namespace tarvelo

@@ -19,8 +19,4 @@ void SaveIni(SettingsHost& host, OptionStore& options, const QString& path);
 // keeping what was restored before it.
 void LoadIni(SettingsHost& host, OptionStore& options, const QString& path);
 
-// The same for the run's options store and settings file.
-void SaveIni(SettingsHost& host);
-void LoadIni(SettingsHost& host);
-
 } // namespace tarvelo

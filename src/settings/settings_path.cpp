@@ -8,18 +8,35 @@
 
 namespace tarvelo {
 
-QString SettingsPathFor(const QString& executablePath, bool executableFolderWritable, const QString& configFolder)
+namespace {
+
+QString fileName(const QFileInfo& executable)
 {
-    const QFileInfo executable(executablePath);
-    const QString name = executable.completeBaseName() + QStringLiteral(".in4");
-    return QDir(executableFolderWritable ? executable.absolutePath() : configFolder).filePath(name);
+    return executable.completeBaseName() + QStringLiteral(".in4");
 }
 
-QString SettingsFilePath()
+} // namespace
+
+QString SettingsSavePath(const QString& executablePath, bool executableFolderWritable, const QString& configFolder)
+{
+    const QFileInfo executable(executablePath);
+    return QDir(executableFolderWritable ? executable.absolutePath() : configFolder).filePath(fileName(executable));
+}
+
+QString SettingsLoadPath(const QString& executablePath, bool executableFolderWritable, const QString& configFolder)
+{
+    const QString saved = SettingsSavePath(executablePath, executableFolderWritable, configFolder);
+    if (QFileInfo::exists(saved))
+        return saved;
+    return SettingsSavePath(executablePath, true, configFolder);
+}
+
+SettingsFiles ThisRunSettingsFiles()
 {
     const QString executable = QCoreApplication::applicationFilePath();
-    return SettingsPathFor(executable, QFileInfo(QFileInfo(executable).absolutePath()).isWritable(),
-                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    const bool writable = QFileInfo(QFileInfo(executable).absolutePath()).isWritable();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return {SettingsLoadPath(executable, writable, config), SettingsSavePath(executable, writable, config)};
 }
 
 } // namespace tarvelo
