@@ -69,7 +69,8 @@ void BoardValues(const StopDisplay& stop, const InfoDigits& info, CellValues& ce
         place(cells, info.ticketNoCell, stop.row.TicketNo);
     if (info.routeNo)
         place(cells, info.routeNoCell, stop.routeText);
-    if (info.dataColumn)
+    // a list left without a selection names no cell or no column: that digit is not shown
+    if (info.dataColumn && info.column >= 1)
         place(cells, info.dataColumnCell, stop.row.Values[info.column]);
 }
 

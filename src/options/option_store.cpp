@@ -29,7 +29,8 @@ std::optional<qint32> acceptedState(const OptionInfo& info, qint16 value)
     case OptionKind::OptionButton:
         return value != 0 ? kSelected : 0;
     case OptionKind::ListIndex:
-        if ((value == -1 && info.allowsNone) || (value >= 0 && value < info.listLength))
+        // -1 leaves a list without a selection, as a user cannot but a settings file may
+        if (value >= -1 && value < info.listLength)
             return value;
         return std::nullopt;
     case OptionKind::Colour:

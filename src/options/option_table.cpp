@@ -54,7 +54,7 @@ const std::array kOptions{
     // Stop-name strip; its font list is the one list that starts with nothing chosen
     OptionInfo{u"Command9(0)", K::Colour, 0x00808080},
     OptionInfo{u"Command9(1)", K::Colour, 0x0000FFFF},
-    OptionInfo{u"Combo3", K::ListIndex, -1, G::None, 5, true},
+    OptionInfo{u"Combo3", K::ListIndex, -1, G::None, 5},
     OptionInfo{u"Check4", K::CheckBox},
     // Sounds
     OptionInfo{u"txtSelectSound(0)", K::Text},

@@ -37,7 +37,6 @@ struct OptionInfo {
     qint32 startValue = 0;  // state, list index or colour; texts start empty
     OptionGroup group = OptionGroup::None;
     qint16 listLength = 0;  // lists only
-    bool allowsNone = false; // a list that may be left without a selection
 };
 
 // Every option value in the order of the options pages. CustColors, the colour picker's

@@ -105,6 +105,20 @@ TEST_F(BoardValuesTest, OptionsPlaceTheDigitsOnlyWhenTicked)
     EXPECT_EQ(show(90, info)[10], DigitValue(qint16(3)));
 }
 
+TEST_F(BoardValuesTest, ListsWithoutASelectionShowNoDigit)
+{
+    OptionStore options;
+    for (QStringView box : {u"Check3(0)", u"Check3(1)", u"Check3(2)", u"Check3(3)"})
+        options.setState(box, 1);
+    for (QStringView list : {u"Combo4(0)", u"Combo4(1)", u"Combo4(2)", u"Combo4(3)", u"Combo4(4)"})
+        options.setState(list, -1);
+    EXPECT_EQ(show(1, InfoDigitsFrom(options)), show(1));
+
+    // a cell chosen for a column that is not: the cell keeps its fare
+    options.setState(u"Combo4(3)", 4);
+    EXPECT_EQ(show(1, InfoDigitsFrom(options))[5], DigitValue(qint16(305)));
+}
+
 TEST(TicketDate, EachModeGivesItsDate)
 {
     const QDate today(2026, 4, 5);

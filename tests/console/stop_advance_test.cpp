@@ -46,6 +46,16 @@ TEST_F(StopAdvance, ColumnOfTheRowReachedChoosesTheSound)
     EXPECT_TRUE(stepSounds(0));  // back onto stop 2
 }
 
+TEST_F(StopAdvance, NoColumnChosenPlaysNoColumnSound)
+{
+    Options().setState(u"Option2(1)", -1);
+    Options().setState(u"Combo1", -1);
+    for (QStringView sound : {u"txtSelectSound(8)", u"txtSelectSound(9)", u"txtSelectSound(10)"})
+        Options().setText(sound, tone);
+    EXPECT_FALSE(stepSounds(1));
+    EXPECT_EQ(cell(5), DigitValue(qint16(20)));
+}
+
 TEST_F(StopAdvance, OneSoundAlwaysAndSilenceAtBothEnds)
 {
     Options().setText(u"txtSelectSound(7)", tone);

@@ -70,10 +70,11 @@ TEST(OptionStore, StateSettersRefuseWhatTheControlRefuses)
         bool accepted;
     };
     const Case cases[] = {
-        {u"Combo2", 11, true},      {u"Combo2", 12, false},     {u"Combo2", -1, false},
+        {u"Combo2", 11, true},      {u"Combo2", 12, false},     {u"Combo2", -1, true},
         {u"Combo4(0)", 83, true},   {u"Combo4(3)", 84, false},  {u"Combo4(4)", 149, true},
-        {u"Combo4(4)", 150, false}, {u"Combo1", 149, true},     {u"Combo1", 150, false},
-        {u"Combo1", -1, false},     {u"Combo3", -1, true},      {u"Combo3", 4, true},
+        {u"Combo4(4)", 150, false}, {u"Combo4(2)", -1, true},   {u"Combo4(1)", -2, false},
+        {u"Combo1", 149, true},     {u"Combo1", 150, false},    {u"Combo1", -1, true},
+        {u"Combo3", -1, true},      {u"Combo3", 4, true},
         {u"Combo3", 5, false},      {u"Combo3", -2, false},     {u"Check3(2)", 1, true},
         {u"Check3(2)", 2, false},   {u"Check1", -1, false},     {u"Command8(0)", 0, false},
         {u"Text2(0)", 0, false},    {u"NoSuchOption", 0, false},

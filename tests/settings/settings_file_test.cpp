@@ -207,8 +207,10 @@ TEST_F(SettingsFileTest, RefusedValueStopsTheLoadWhereItFails)
     const Case cases[] = {
         {"column list beyond its end", [](SettingsImage& i) { i.optionNumbers["Combo4(4)"] = 150; }, 380,
          "Option4_Click 0"},
-        {"numbering list unselected", [](SettingsImage& i) { i.optionNumbers["Combo2"] = -1; }, 380,
+        {"numbering list beyond its end", [](SettingsImage& i) { i.optionNumbers["Combo2"] = 12; }, 380,
          "setStripColours"},
+        {"list index below -1", [](SettingsImage& i) { i.optionNumbers["Combo1"] = -2; }, 380,
+         "setPreviewColours"},
         {"check box neither clear nor ticked", [](SettingsImage& i) { i.optionNumbers["chkUseSeiriPrev"] = 2; }, 380,
          "setPreviewColours"},
         {"scroll speed beyond its bar", [](SettingsImage& i) { i.console.HScroll1_0 = 0; }, 380,
@@ -248,15 +250,24 @@ TEST_F(SettingsFileTest, AppliedValuesStayAfterAFailure)
     EXPECT_EQ(store.state(u"Combo4(3)"), 0); // after the failure: not restored
 }
 
-TEST_F(SettingsFileTest, FontListMayStayUnselected)
+TEST_F(SettingsFileTest, EveryListMayStayUnselected)
 {
+    const QStringView lists[] = {u"Combo2", u"Combo4(0)", u"Combo4(1)", u"Combo4(2)", u"Combo4(4)",
+                                 u"Combo4(3)", u"Combo3", u"Combo1"};
+    saveWith([](SettingsImage& image) {
+        for (const OptionInfo& info : OptionTable())
+            if (info.kind == OptionKind::ListIndex)
+                image.optionNumbers[info.name.toString()] = -1;
+    });
     OptionStore store;
+    for (QStringView list : lists)
+        store.setState(list, 3);
     RecordingHost host;
-    SaveIni(host, store, path());
-    store.setState(u"Combo3", 3);
     LoadIni(host, store, path());
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(store.state(u"Combo3"), -1);
+    for (QStringView list : lists)
+        EXPECT_EQ(store.state(list), -1) << list.toString().toStdString();
+    EXPECT_EQ(host.calls.last(), QStringLiteral("SetProp"));
 }
 
 TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFileWhole)
