@@ -95,10 +95,15 @@ void Form1::Form_Load()
     InitFareCells();
     SetupPanelPicture();
     SeirikenNumSet(0, 0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
+    PlaceAtTopLeft();
     SetWindowRegion();
     update();
+}
+
+void Form1::PlaceAtTopLeft()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
 }
 
 void Form1::InitFareCells()

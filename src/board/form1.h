@@ -33,6 +33,8 @@ public:
     void SetupPanelPicture();
     // Writes the ticket-number labels for a numbering style; any non-zero pad pads.
     void SeirikenNumSet(int style, int pad);
+    // Moves the board to the top-left corner of the primary screen's available area.
+    void PlaceAtTopLeft();
     // Clips the window to its rounded outline; the window system keeps the region.
     void SetWindowRegion();
     // The clock tick: hours and minutes of the given time into the two clock cells.

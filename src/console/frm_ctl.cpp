@@ -77,6 +77,8 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
         scroll->setPageStep(100);
         scroll->setBarValue(kScrollBars[bar].start);
     }
+    frameWatch_.setInterval(20);
+    connect(&frameWatch_, &QTimer::timeout, this, &frmCtl::watchFrame);
     Option4(0)->setChecked(true);
     setPreviewOpen(false);
     connectControls();
@@ -224,8 +226,10 @@ void frmCtl::setPreviewOpen(bool open)
         Check4()->setChecked(open); // comes back here through toggled
         return;
     }
-    placedFrame_ = QSize(); // a new width is the user's doing, not the frame settling
     setFixedSize(open ? kConsoleOpenWidth : kConsoleWidth, kConsoleHeight);
+    // placed anew with its new width while the frame has not yet settled
+    if (placement_)
+        applyPlacement();
     Check4()->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4()->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
 }
@@ -264,24 +268,50 @@ void frmCtl::Command4_Click()
 
 void frmCtl::PlaceAtBottomRight()
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    placedFrame_ = frameGeometry().size();
-    move(area.x() + area.width() - placedFrame_.width(), area.y() + area.height() - placedFrame_.height());
+    placement_ = Placement{true, {}};
+    applyPlacement();
 }
 
-void frmCtl::moveEvent(QMoveEvent* event)
+void frmCtl::PlaceAt(QPoint topLeft)
 {
-    QWidget::moveEvent(event);
-    if (placedFrame_.isEmpty())
-        return;
+    placement_ = Placement{false, topLeft};
+    applyPlacement();
+}
+
+void frmCtl::applyPlacement()
+{
     const QSize frame = frameGeometry().size();
-    if (frame != placedFrame_)
-        PlaceAtBottomRight();
-    else if (frame != size())
-        placedFrame_ = QSize(); // placed with the window manager's frame: done
+    if (placement_->inCorner) {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            move(area.x() + area.width() - frame.width(), area.y() + area.height() - frame.height());
+        }
+    } else {
+        move(placement_->topLeft);
+    }
+    // Until the window manager has framed the console, a move places its client area, not
+    // its frame, and nothing tells when the frame comes: it is looked for a while, and the
+    // console placed once more when it is there.
+    if (frame != size() || !isVisible()) {
+        placement_.reset();
+        frameWatch_.stop();
+    } else if (!frameWatch_.isActive()) {
+        frameWaits_ = 0;
+        frameWatch_.start();
+    }
+}
+
+void frmCtl::watchFrame()
+{
+    if (placement_ && frameGeometry().size() != size()) {
+        applyPlacement();
+        return;
+    }
+    if (!placement_ || ++frameWaits_ >= kFrameWaits) {
+        placement_.reset();
+        frameWatch_.stop();
+    }
 }
 
 void frmCtl::closeEvent(QCloseEvent* event)
@@ -337,6 +367,8 @@ void frmCtl::Shutdown()
     board_.ChimeiCtl()->SetChimei(QString());
     SndCloseAll();
     TapeRelease();
+    if (saveSettings_)
+        saveSettings_();
     emit shutdownConfirmed();
 }
 

@@ -7,9 +7,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -94,6 +96,15 @@ public:
     // A window manager frames the console only after it is shown; the console then moves
     // once more so that its frame, not its client area, fits the corner.
     void PlaceAtBottomRight();
+    // Puts the console's frame at topLeft, once more when the window manager frames it.
+    void PlaceAt(QPoint topLeft);
+
+    // The end of the program once closing is confirmed (or the session ends): clears the strip,
+    // closes the sound channels, releases the speech engine, saves the settings, then signals
+    // shutdownConfirmed.
+    void Shutdown();
+    using SaveSettings = std::function<void()>;
+    void setSaveSettings(SaveSettings save) { saveSettings_ = std::move(save); }
 
     // The lamp test lights the cells for this long, through this wait; tests pass their own.
     static constexpr int kLampTestMs = 3000;
@@ -138,13 +149,12 @@ signals:
     void stopChanged(int row);
     // After every route setting that loaded its route.
     void routeChanged(const QString& routeText, int sectionNo);
-    // The user confirmed closing; the strip is clear, sounds and speech are released, and
-    // the program ends.
+    // The user confirmed closing; the strip is clear, sounds and speech are released, the
+    // settings saved, and the program ends.
     void shutdownConfirmed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -171,7 +181,8 @@ private:
     void deferClose();
     void operationsEnded();
     void retryClose();
-    void Shutdown();
+    void applyPlacement();
+    void watchFrame();
 
     // Marks an operation as under way for as long as it lives.
     class Running {
@@ -198,10 +209,19 @@ private:
     QString heldDate_;
     LampWait lampWait_;
     SeirikenDraw seirikenDraw_;
+    SaveSettings saveSettings_;
     CellValues cells_;
     int running_ = 0; // operations under way; remote calls are refused and a close waits meanwhile
     bool closePending_ = false;
-    QSize placedFrame_; // the frame's size when placed in the corner, until the frame settles
+    // Where the program last put the console, until the window manager's frame is there.
+    struct Placement {
+        bool inCorner;
+        QPoint topLeft;
+    };
+    std::optional<Placement> placement_;
+    QTimer frameWatch_;
+    int frameWaits_ = 0;
+    static constexpr int kFrameWaits = 100; // looked for every 20 ms, for two seconds at most
 };
 
 } // namespace tarvelo::console
