@@ -1,10 +1,11 @@
 # Tarvelo.cmake: small helpers every subsystem uses to declare its tests, benchmarks and fuzzers.
 
-# tarvelo_add_test(NAME [SESSION_BUS] SOURCES a.cpp ... LIBS lib ...)
-# A GoogleTest executable whose cases CTest lists one by one; windows run offscreen. With
-# SESSION_BUS every case runs on a D-Bus session bus of its own (dbus-run-session).
+# tarvelo_add_test(NAME [SESSION_BUS] SOURCES a.cpp ... LIBS lib ... [ENV VAR=value ...])
+# A GoogleTest executable whose cases CTest lists one by one; windows run offscreen, in the
+# environment given besides (e.g. QT_SCALE_FACTOR=2 for a scaled screen). With SESSION_BUS
+# every case runs on a D-Bus session bus of its own (dbus-run-session).
 function(tarvelo_add_test name)
-  cmake_parse_arguments(T "SESSION_BUS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SESSION_BUS" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} tarvelo_testmain GTest::gtest GTest::gmock)
   set(bus)
@@ -15,7 +16,7 @@ function(tarvelo_add_test name)
   # gtest_discover_tests splits a list-valued ENVIRONMENT property, so the environment is set
   # by running the binary through "cmake -E env", for discovery and for every case alike.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-    ${bus} ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+    ${bus} ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR} ${T_ENV})
   # Test names as the tests name them: CTest would otherwise append each parameter's printout,
   # for a struct a dump of its bytes, pointers included, which changes from build to build.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -5,6 +5,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_layout.h"
 #include "settings/recording_host.h"
+#include "changed_options.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <set>
 #include <sys/resource.h>
 
 namespace tarvelo {
@@ -34,31 +34,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // Every option away from its start-up value, and every window value set.
 void changeEverything(OptionStore& store, RecordingHost& host)
 {
-    std::set<OptionGroup> moved;
-    for (const OptionInfo& info : OptionTable()) {
-        switch (info.kind) {
-        case OptionKind::Text:
-            store.setText(info.name, QStringLiteral("/home/利用者/") + info.name.toString());
-            break;
-        case OptionKind::Colour:
-            store.setColour(info.name, Colour(info.startValue) ^ 0x00123456);
-            break;
-        case OptionKind::CheckBox:
-            store.setState(info.name, qint16(1 - info.startValue));
-            break;
-        case OptionKind::ListIndex:
-            store.setState(info.name, qint16(info.listLength - 1));
-            break;
-        case OptionKind::OptionButton:
-            if (!store.isSelected(info.name) && moved.insert(info.group).second)
-                store.setState(info.name, -1);
-            break;
-        }
-    }
-    OptionStore::CustColorSet colours;
-    for (int i = 0; i < kCustColorCount; ++i)
-        colours[size_t(i)] = RGB(i, 255 - i, 3 * i);
-    store.setCustColors(colours);
+    ChangeEveryOption(store);
     for (int i = 0; i < kFareCellCount; ++i)
         host.cellInfo[size_t(i)] = {qint16(i % 4), qint16(i % 3), qint16(i % 5)};
     host.board = {-40, 1200};
@@ -97,16 +73,7 @@ TEST_F(SettingsFileTest, SavingAndLoadingReproducesEverySetting)
     LoadIni(after, loaded, path());
     EXPECT_TRUE(sink.messages.empty());
 
-    for (const OptionInfo& info : OptionTable()) {
-        const std::string name = info.name.toString().toStdString();
-        if (info.kind == OptionKind::Text)
-            EXPECT_EQ(loaded.text(info.name), saved.text(info.name)) << name;
-        else if (info.kind == OptionKind::Colour)
-            EXPECT_EQ(loaded.colour(info.name), saved.colour(info.name)) << name;
-        else
-            EXPECT_EQ(loaded.state(info.name), saved.state(info.name)) << name;
-    }
-    EXPECT_EQ(loaded.CustColors(), saved.CustColors());
+    ExpectSameValues(ValuesOf(saved), ValuesOf(loaded));
     EXPECT_EQ(after.cellInfo, before.cellInfo);
     EXPECT_EQ(after.board, before.board);
     EXPECT_EQ(after.console.position, before.console.position);

@@ -1,0 +1,51 @@
+// startup.h: the program's three windows, the start-up that builds and places them, and the end through the console.
+#pragma once
+
+#include "settings/settings_path.h"
+
+#include <memory>
+
+namespace tarvelo {
+
+class frmOption;
+class WindowHost;
+namespace board {
+class Form1;
+}
+namespace console {
+class frmCtl;
+}
+
+class Program {
+public:
+    // Reads the settings from files.load at start-up and writes them to files.save at the end.
+    explicit Program(SettingsFiles files = ThisRunSettingsFiles());
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The start-up: fare cells, start-up option values, panel pictures, the options applied,
+    // the console shown on top, the board at the top-left corner and the console at the
+    // bottom-right one, the board shaped and drawn, the saved settings restored; the board
+    // appears last. No route is loaded.
+    void Start();
+
+    // The session is ending: the closing question when the session manager lets the program
+    // ask (no cancels the logout), the end without asking when it does not. True when the
+    // program ends.
+    bool SessionEnding(bool mayAsk);
+
+    board::Form1& board() { return *board_; }
+    console::frmCtl& console() { return *console_; }
+    frmOption& optionsDialog() { return *dialog_; }
+
+private:
+    SettingsFiles files_;
+    std::unique_ptr<board::Form1> board_;
+    std::unique_ptr<console::frmCtl> console_;
+    std::unique_ptr<frmOption> dialog_;
+    std::unique_ptr<WindowHost> host_;
+    bool ended_ = false;
+};
+
+} // namespace tarvelo
