@@ -1,0 +1,302 @@
+// x11_session_test.cpp: the real program under an X server and a window manager, driven by real X events, read back from screenshots.
+#include "../digit/cell_reader.h"
+
+#include "board/board_layout.h"
+#include "console/console_layout.h"
+#include "digit/digit_text.h"
+#include "digit/m_degit.h"
+#include "fare/data_io.h"
+#include "options/option_layout.h"
+#include "options/option_store.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace tarvelo::test {
+namespace {
+
+const QString kConsoleTitle = QStringLiteral("集中操作盤");
+const QString kBoardTitle = QStringLiteral("Tarvelo - 型番:tarvelo");
+const QString kQuestionTitle = QStringLiteral("Tarveloの終了確認");
+const QString kOptionsTitle = QStringLiteral("オプション");
+
+// The standard output of a tool run to its end, or nothing when it fails or takes too long.
+std::optional<QByteArray> run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+// Polls until ready() holds; false when the time is up first.
+bool waitFor(const std::function<bool()>& ready, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!ready()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A control of a layout table: its name, its container (empty: the window) and its place there.
+struct Placed {
+    QString name;
+    QString container;
+    QRect geometry;
+};
+
+// The centre of a control in its window, the places of its containers added.
+QPoint centreOf(const std::vector<Placed>& rows, const QString& name)
+{
+    QPoint centre;
+    bool own = true;
+    for (QString at = name; !at.isEmpty();) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Placed& r) { return r.name == at; });
+        if (row == rows.end())
+            break;
+        centre += own ? row->geometry.center() : row->geometry.topLeft();
+        own = false;
+        at = row->container;
+    }
+    return centre;
+}
+
+QPoint consoleControl(std::u16string_view name)
+{
+    std::vector<Placed> rows;
+    for (const console::ControlSpec& spec : console::ConsoleControls())
+        rows.push_back({QString::fromStdU16String(std::u16string(spec.name)),
+                        QString::fromStdU16String(std::u16string(spec.container)), spec.geometry});
+    return centreOf(rows, QString::fromStdU16String(std::u16string(name)));
+}
+
+QPoint dialogControl(QStringView name)
+{
+    std::vector<Placed> rows;
+    for (const ControlRow& row : OptionDialogControls())
+        rows.push_back({row.name.toString(), row.parent.toString(), row.geometry});
+    return centreOf(rows, name.toString());
+}
+
+class X11Session : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"openbox", "xdotool", "wmctrl", "xwininfo", "import"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X server (ctest runs this test under xvfb-run)";
+        windowManager.start(QStringLiteral("openbox"), {});
+        ASSERT_TRUE(waitFor([] { return run("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
+        // The settings file lives beside the executable: a copy of it in a folder of the test's own.
+        executable = home.filePath(QStringLiteral("tarvelo"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVELO_EXECUTABLE), executable));
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* process : {&program, &windowManager}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    void startProgram()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(env);
+        // with no data folders set, routes are read from the current folder
+        program.setWorkingDirectory(QStringLiteral(TARVELO_SAMPLES));
+        program.start(executable, {});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(waitFor([this] { return window(kConsoleTitle) && window(kBoardTitle); }, 20000))
+            << "the windows did not appear";
+        // until the window manager has framed and placed the console
+        std::optional<QRect> last;
+        int still = 0;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const std::optional<QRect> now = geometry(kConsoleTitle);
+                still = now == last ? still + 1 : 0;
+                last = now;
+                return still >= 5;
+            },
+            10000));
+    }
+
+    void endWithYes()
+    {
+        ASSERT_TRUE(run("wmctrl", {"-c", kConsoleTitle}));
+        ASSERT_TRUE(waitFor([this] { return window(kQuestionTitle).has_value(); }, 10000)) << "no closing question";
+        ASSERT_TRUE(run("xdotool", {"windowactivate", "--sync", *window(kQuestionTitle), "key", "Return"}));
+        ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    }
+
+    std::optional<QString> window(const QString& title) const
+    {
+        const auto found = run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (!found || found->trimmed().isEmpty())
+            return std::nullopt;
+        return QString::fromLatin1(found->trimmed().split('\n').first());
+    }
+
+    // A window's client area on the screen.
+    std::optional<QRect> geometry(const QString& title) const
+    {
+        const std::optional<QString> id = window(title);
+        if (!id)
+            return std::nullopt;
+        const auto info = run("xwininfo", {"-id", *id});
+        if (!info)
+            return std::nullopt;
+        QHash<QByteArray, int> values;
+        for (const QByteArray& line : info->split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                values.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed().toInt());
+        }
+        return QRect(values.value("Absolute upper-left X"), values.value("Absolute upper-left Y"),
+                     values.value("Width"), values.value("Height"));
+    }
+
+    void click(const QString& title, QPoint inWindow)
+    {
+        const std::optional<QRect> area = geometry(title);
+        ASSERT_TRUE(area) << title.toStdString();
+        const QPoint at = area->topLeft() + inWindow;
+        ASSERT_TRUE(run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+    }
+
+    QImage screenshot() const
+    {
+        const auto png = run("import", {"-window", "root", "png:-"});
+        return png ? QImage::fromData(*png, "PNG") : QImage();
+    }
+
+    // What the 84 fare cells show, read from the screen.
+    std::vector<QString> cellsShown() const
+    {
+        const QImage shot = screenshot();
+        const std::optional<QRect> board = geometry(kBoardTitle);
+        std::vector<QString> shown;
+        if (shot.isNull() || !board)
+            return shown;
+        for (int k = 1; k <= 84; ++k)
+            shown.push_back(ReadCell(shot.copy(board::cellRect(k).translated(board->topLeft())), cellParams));
+        return shown;
+    }
+
+    // True when label 1 shows any white, its colour at the start.
+    bool labelShown() const
+    {
+        const QImage shot = screenshot();
+        const std::optional<QRect> board = geometry(kBoardTitle);
+        if (shot.isNull() || !board)
+            return false;
+        const QRect label = board::labelRect(1).translated(board->topLeft());
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                if (IsColour(shot.pixel(x, y), 0x00FFFFFF))
+                    return true;
+        return false;
+    }
+
+    // The cells as the board draws them at the start.
+    DigitRenderParams startUpCells() const
+    {
+        M_Degit probe;
+        const OptionStore options;
+        DigitRenderParams p;
+        p.Keta = probe.Keta();
+        p.DegitSize = probe.DegitSize();
+        p.DegitStyle = 1;
+        p.BaseForeColor = options.colour(u"Command8(1)");
+        p.DegitForeColor = options.colour(u"Command8(2)");
+        p.CharExtra = probe.CharExtra();
+        p.DigitBold = probe.DigitBold();
+        return p;
+    }
+
+    QTemporaryDir home;
+    QString executable;
+    QProcess windowManager;
+    QProcess program;
+    const DigitRenderParams cellParams = startUpCells();
+};
+
+TEST_F(X11Session, RouteOptionPositionsAndRestart)
+{
+    startProgram();
+    ASSERT_TRUE(labelShown());
+
+    // 系統 1 リセット on the keypad, then the lamp test
+    for (std::u16string_view key : {u"CommandButton1(10)", u"CommandButton1(1)", u"Command1(1)"})
+        click(kConsoleTitle, consoleControl(key));
+    const std::vector<QString> lamp(84, QString(cellParams.Keta, u'8'));
+    EXPECT_TRUE(waitFor([&] { return cellsShown() == lamp; }, 5000)) << "no lamp test";
+
+    // six stops on: the fares of stop 7, so many lit positions in every cell
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(waitFor([&] { return cellsShown() != lamp; }, 8000));
+        click(kConsoleTitle, consoleControl(u"Command2(1)"));
+    }
+    DataIo route;
+    ASSERT_TRUE(route.LoadFareFile(QStringLiteral(TARVELO_SAMPLES "/1.hy3"), 1));
+    const FareRow& stop7 = route.fareTable()[7];
+    std::vector<QString> expected;
+    for (int k = 1; k <= 84; ++k)
+        expected.push_back(DisplayedText(DigitValue(qint16(stop7.Values[k])), cellParams.Keta, 0, 0, 0)
+                               .rightJustified(cellParams.Keta));
+    std::vector<QString> shown;
+    EXPECT_TRUE(waitFor([&] { return (shown = cellsShown()) == expected; }, 5000));
+    ASSERT_EQ(shown.size(), 84u);
+    for (int k = 1; k <= 84; ++k)
+        EXPECT_EQ(shown[size_t(k - 1)].count(u' '), expected[size_t(k - 1)].count(u' ')) << "cell " << k;
+
+    // 設定...: the labels switched off on the label page, then OK
+    click(kConsoleTitle, consoleControl(u"Command4"));
+    ASSERT_TRUE(waitFor([this] { return window(kOptionsTitle).has_value(); }, 10000)) << "no options dialog";
+    click(kOptionsTitle, dialogControl(u"Option1(1)"));
+    click(kOptionsTitle, dialogControl(u"Check1"));
+    click(kOptionsTitle, dialogControl(u"Command4"));
+    EXPECT_TRUE(waitFor([this] { return !window(kOptionsTitle) && !labelShown(); }, 10000));
+
+    // both windows somewhere of the user's choosing
+    ASSERT_TRUE(run("xdotool", {"windowmove", *window(kConsoleTitle), "200", "300"}));
+    ASSERT_TRUE(run("xdotool", {"windowmove", *window(kBoardTitle), "40", "60"}));
+    ASSERT_TRUE(waitFor([this] { return geometry(kBoardTitle)->topLeft() == QPoint(40, 60); }, 5000));
+    ASSERT_TRUE(waitFor([this] { return geometry(kConsoleTitle)->topLeft() == QPoint(200, 300); }, 5000));
+    endWithYes();
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("tarvelo.in4"))));
+
+    startProgram();
+    EXPECT_EQ(geometry(kBoardTitle)->topLeft(), QPoint(40, 60));
+    EXPECT_EQ(geometry(kConsoleTitle)->topLeft(), QPoint(200, 300));
+    EXPECT_FALSE(labelShown());
+    endWithYes();
+}
+
+} // namespace
+} // namespace tarvelo::test
