@@ -1,4 +1,4 @@
-// snd_watch.cpp: follows the eleven sound options and prepares each sound they name.
+// snd_watch.cpp: follows the ten sound options and prepares each sound they name.
 #include "sound/snd_watch.h"
 
 #include "options/option_store.h"
@@ -7,21 +7,21 @@
 namespace tarvelo {
 namespace {
 
-constexpr int kSoundOptions = 11;
-
-QString soundOption(int index)
+bool isSoundOption(QStringView name)
 {
-    return QStringLiteral("txtSelectSound(%1)").arg(index);
+    return name.startsWith(u"txtSelectSound(");
 }
 
 } // namespace
 
 void SndWatchOptions(OptionStore& options)
 {
-    for (int i = 0; i < kSoundOptions; ++i)
-        SndPrepare(options.text(soundOption(i)));
+    // the sound options as the table has them (there is no txtSelectSound(2))
+    for (const OptionInfo& info : OptionTable())
+        if (isSoundOption(info.name))
+            SndPrepare(options.text(info.name));
     QObject::connect(&options, &OptionStore::valueChanged, &options, [&options](const QString& name) {
-        if (name.startsWith(u"txtSelectSound("))
+        if (isSoundOption(name))
             SndPrepare(options.text(name));
     });
 }
