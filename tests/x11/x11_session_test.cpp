@@ -124,13 +124,17 @@ protected:
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        // xkbcommon reads the X server's counted key names with strndup, past no terminator:
+        // strict string checks of a sanitizer build would take that for an overread
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + ":strict_string_checks=0");
         program.setProcessEnvironment(env);
         // with no data folders set, routes are read from the current folder
         program.setWorkingDirectory(QStringLiteral(TARVELO_SAMPLES));
         program.start(executable, {});
         ASSERT_TRUE(program.waitForStarted());
         ASSERT_TRUE(waitFor([this] { return window(kConsoleTitle) && window(kBoardTitle); }, 20000))
-            << "the windows did not appear";
+            << "the windows did not appear: " << program.readAllStandardError().toStdString();
         // until the window manager has framed and placed the console
         std::optional<QRect> last;
         int still = 0;
