@@ -4,6 +4,7 @@
 #include "app/window_host.h"
 #include "board/form1.h"
 #include "console/frm_ctl.h"
+#include "console/preview_box.h"
 #include "options/frm_option.h"
 #include "options/option_store.h"
 #include "options/set_prop.h"
@@ -27,12 +28,13 @@ void Program::Start()
     board_->SetupPanelPicture();
 
     // Creating the console gives the board its caption, shapes the keys and starts the speech
-    // engine; the dialog, which shows the console's backlight, comes with it.
+    // engine; the dialog, which reaches the console's backlight and ticket preview, comes with it.
     console_ = std::make_unique<console::frmCtl>(*board_);
     console::frmCtl& console = *console_;
     dialog_ = std::make_unique<frmOption>(Options(), *board_,
                                           ConsoleBacklight{[&console](int m) { return console.backlightMode() == m; },
-                                                           [&console](qint16 m) { console.Option4_Click(m); }});
+                                                           [&console](qint16 m) { console.Option4_Click(m); }},
+                                          ConsolePreview{console.picSeirikenPrev(), console.Combo1()});
     console.setOptionsDialog(dialog_.get());
     board_->setConsoleWindow(&console);
     host_ = std::make_unique<WindowHost>(*board_, console, *dialog_);

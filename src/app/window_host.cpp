@@ -135,10 +135,7 @@ void WindowHost::setPreviewColours(const CellColours& colours)
 
 qint32 WindowHost::SetPlgin(const QString& path)
 {
-    // PENDING: the options' plug-in page brings frmOption::SetPlgin; then this is
-    // `return dialog_.SetPlgin(path);`.
-    Q_UNUSED(path);
-    return 0;
+    return dialog_.SetPlgin(path);
 }
 
 void WindowHost::SetProp()

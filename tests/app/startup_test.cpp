@@ -6,6 +6,7 @@
 #include "../settings/changed_options.h"
 #include "geometry_printer.h"
 
+#include "console/preview_box.h"
 #include "digit/m_degit.h"
 #include "options/frm_option.h"
 #include "stopname/chimei_ctl.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -136,6 +138,20 @@ TEST_F(ProgramTest, NextStartBringsBackEverySetting)
     EXPECT_EQ(next->board().ChimeiCtl()->ForeColor(), Options().colour(u"Command9(1)"));
     // and applied: the labels are switched off
     EXPECT_FALSE(next->board().lblSeiriNum(1)->isVisible());
+}
+
+TEST_F(ProgramTest, SavedPluginIsLoadedAgain)
+{
+    auto first = start();
+    Options().setState(u"chkUseSeiriPrev", 1);
+    Options().setText(u"txtSeiriPlgDir", QStringLiteral(TARVELO_PLUGIN_SAMPLES "/barcode.4SP"));
+    endWithYes(std::move(first));
+
+    const auto next = start();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(next->optionsDialog().control<QListWidget>(u"List1")->count(), 10);
+    EXPECT_EQ(next->console().picSeirikenPrev()->size(), QSize(230, 115));
+    EXPECT_EQ(next->console().Combo1()->count(), 2); // its two companies
 }
 
 TEST_F(ProgramTest, ListIndexBeyondItsListStopsTheLoad)
