@@ -53,7 +53,7 @@ void Program::Start()
     LoadIni(*host_, Options(), files_.load);
     board_->show();
 
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &console, [this](QSessionManager& manager) {
         if (!SessionEnding(manager.allowsInteraction()))
             manager.cancel();
