@@ -35,6 +35,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace tarvelo::console {
 namespace {
 
@@ -226,10 +229,14 @@ void frmCtl::setPreviewOpen(bool open)
         Check4()->setChecked(open); // comes back here through toggled
         return;
     }
+    const int widthBefore = width();
+    const int frameMargin = frameGeometry().width() - widthBefore;
     setFixedSize(open ? kConsoleOpenWidth : kConsoleWidth, kConsoleHeight);
     // placed anew with its new width while the frame has not yet settled
     if (placement_)
         applyPlacement();
+    else
+        keepOnScreen(widthBefore, frameMargin);
     Check4()->setText(open ? QStringLiteral("<<") : QStringLiteral(">>"));
     Check4()->setToolTip(open ? QStringLiteral("整理券プレビューを隠します") : QStringLiteral("整理券プレビューを開きます"));
 }
@@ -276,6 +283,29 @@ void frmCtl::PlaceAt(QPoint topLeft)
 {
     placement_ = Placement{false, topLeft};
     applyPlacement();
+}
+
+// A console widened in the screen's right corner would reach past the screen: it grows
+// leftwards as far as it must, and goes back there when it narrows again.
+void frmCtl::keepOnScreen(int widthBefore, int frameMargin)
+{
+    const int grown = width() - widthBefore;
+    const QRect frame = frameGeometry();
+    if (grown < 0) {
+        move(frame.topLeft() + QPoint(std::exchange(previewShift_, 0), 0));
+        return;
+    }
+    const QScreen* screen = this->screen();
+    if (grown == 0 || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame's width as it will be; the window system may not have widened it yet.
+    const int right = frame.x() + frameMargin + width();
+    const int shift = std::clamp(right - (area.x() + area.width()), 0, std::max(0, frame.x() - area.x()));
+    if (shift == 0)
+        return;
+    previewShift_ = shift;
+    move(frame.topLeft() - QPoint(shift, 0));
 }
 
 void frmCtl::applyPlacement()

@@ -182,6 +182,7 @@ private:
     void operationsEnded();
     void retryClose();
     void applyPlacement();
+    void keepOnScreen(int widthBefore, int frameMargin);
     void watchFrame();
 
     // Marks an operation as under way for as long as it lives.
@@ -219,6 +220,7 @@ private:
         QPoint topLeft;
     };
     std::optional<Placement> placement_;
+    int previewShift_ = 0; // how far opening the preview moved the console left to stay on its screen
     QTimer frameWatch_;
     int frameWaits_ = 0;
     static constexpr int kFrameWaits = 100; // looked for every 20 ms, for two seconds at most

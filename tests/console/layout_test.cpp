@@ -135,6 +135,27 @@ TEST_F(ConsoleLayout, PreviewToggleWidensTheConsole)
     EXPECT_EQ(console->Check4()->toolTip(), QStringLiteral("整理券プレビューを開きます"));
 }
 
+TEST_F(ConsoleLayout, PreviewOpenedInTheCornerKeepsTheConsoleOnItsScreen)
+{
+    console->show();
+    console->PlaceAtBottomRight();
+    const QRect corner = console->frameGeometry();
+    const QRect area = console->screen()->availableGeometry();
+    console->setPreviewOpen(true);
+    EXPECT_EQ(console->frameGeometry().right(), area.right());
+    EXPECT_EQ(console->frameGeometry().bottom(), corner.bottom());
+    console->setPreviewOpen(false);
+    EXPECT_EQ(console->frameGeometry(), corner) << "back in its corner";
+
+    // Away from the edge it widens where it stands.
+    console->move(area.topLeft());
+    const QPoint left = console->pos();
+    console->setPreviewOpen(true);
+    EXPECT_EQ(console->pos(), left);
+    console->setPreviewOpen(false);
+    EXPECT_EQ(console->pos(), left);
+}
+
 TEST_F(ConsoleLayout, CopyPutsThePreviewOnTheClipboard)
 {
     console->setPreviewOpen(true);
