@@ -25,6 +25,13 @@ inline QRgb toQRgb(Colour c)
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// An opaque colour laid over `below` with a coverage of alpha (0..255), as an edge pixel shows it.
+inline QRgb blendOver(QRgb below, QRgb colour, int alpha)
+{
+    const auto mix = [alpha](int b, int c) { return (c * alpha + b * (255 - alpha) + 127) / 255; };
+    return qRgb(mix(qRed(below), qRed(colour)), mix(qGreen(below), qGreen(colour)), mix(qBlue(below), qBlue(colour)));
+}
+
 inline Colour fromQColor(const QColor& c)
 {
     return RGB(c.red(), c.green(), c.blue());

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-// Everything the drawing reads; the cell's width is the target image's width.
+// Everything the drawing reads; the cell's width is the target image's logical width.
 struct DigitRenderParams {
     DigitValue Value = qint16(0);
     qint16 Keta = 4;
@@ -26,9 +26,11 @@ struct DigitRenderParams {
 // Distance from one character to the next: the face's advance plus CharExtra.
 int DigitPitch(const DigitRenderParams& p);
 
-// A pixel deep inside segment s of digit position `position` (0 at the left edge) of the cell.
-QPoint SegmentPixel(const DigitRenderParams& p, int position, Segment s);
+// A pixel deep inside segment s of digit position `position` (0 at the left edge) of the cell,
+// in device pixels of a ratio.
+QPoint SegmentPixel(const DigitRenderParams& p, int position, Segment s, qreal ratio = 1);
 
 // Clears the cell to BackColor, lays Keta unlit "8"s from the left edge and the value's
-// characters lit from the right edge over them. The target becomes Format_RGB32 if it is not.
+// characters lit from the right edge over them, in the device pixels of the target's ratio.
+// The target becomes Format_RGB32 if it is not.
 void RenderDigits(QImage& target, const DigitRenderParams& p);

@@ -1,12 +1,15 @@
 // glyph_mask.cpp: rasterising glyphs once per face, size and weight, and stamping them.
 #include "digit/glyph_mask.h"
 
+#include "common/colour.h"
 #include "digit/digit_size.h"
 
 #include <QPainter>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,16 +43,6 @@ GlyphMask::GlyphMask(const QImage& drawing)
     }
 }
 
-namespace {
-
-inline QRgb blend(QRgb below, QRgb colour, int alpha)
-{
-    const auto mix = [alpha](int b, int c) { return (c * alpha + b * (255 - alpha) + 127) / 255; };
-    return qRgb(mix(qRed(below), qRed(colour)), mix(qGreen(below), qGreen(colour)), mix(qBlue(below), qBlue(colour)));
-}
-
-} // namespace
-
 void GlyphMask::stamp(QImage& target, int x, int y, QRgb colour) const
 {
     const int width = target.width();
@@ -71,7 +64,7 @@ void GlyphMask::stamp(QImage& target, int x, int y, QRgb colour) const
         if (tx < 0 || tx >= width || ty < 0 || ty >= height)
             continue;
         QRgb& p = row(ty)[tx];
-        p = blend(p, colour, e.alpha);
+        p = tarvelo::blendOver(p, colour, e.alpha);
     }
 }
 
@@ -79,35 +72,46 @@ namespace {
 
 using GlyphSet = std::array<GlyphMask, 128>;
 
-GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold)
+GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio)
 {
     GlyphSet set;
     for (int c = 0; c < int(set.size()); ++c) {
         if (!LitSegments(QChar(c)))
             continue;
-        QImage drawing(face.advance(degitSize, bold), face.glyphHeight(degitSize), QImage::Format_ARGB32_Premultiplied);
+        QImage drawing(face.glyphSize(degitSize, bold, ratio), QImage::Format_ARGB32_Premultiplied);
         drawing.fill(Qt::transparent);
         QPainter p(&drawing);
         p.setRenderHint(QPainter::Antialiasing, face.smooth());
-        p.fillPath(face.glyphPath(QChar(c), degitSize, bold), Qt::white);
+        p.fillPath(face.glyphPath(QChar(c), degitSize, bold, ratio), Qt::white);
         p.end();
         set[c] = GlyphMask(drawing);
     }
     return set;
 }
 
+using FaceSets = std::array<std::unique_ptr<GlyphSet>, SegmentFace::kFaceCount * kSizeClassCount * 2>;
+
+// The sets of one pixel ratio; a run sees one or two ratios, so a short list serves.
+FaceSets& setsFor(qreal ratio)
+{
+    static std::vector<std::pair<qreal, std::unique_ptr<FaceSets>>> byRatio;
+    for (auto& [r, sets] : byRatio)
+        if (r == ratio)
+            return *sets;
+    return *byRatio.emplace_back(ratio, std::make_unique<FaceSets>()).second;
+}
+
 } // namespace
 
 // Built on first use, on the one user-interface thread that draws every cell.
-const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, QChar c)
+const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio, QChar c)
 {
-    static std::array<std::unique_ptr<GlyphSet>, SegmentFace::kFaceCount * kSizeClassCount * 2> cache;
     static const GlyphMask nothing;
     if (c.unicode() >= 128)
         return nothing;
     const qint16 size = qint16(SizeClassIndex(degitSize));
-    auto& set = cache[(face.index() * kSizeClassCount + size) * 2 + (bold ? 1 : 0)];
+    auto& set = setsFor(ratio)[(face.index() * kSizeClassCount + size) * 2 + (bold ? 1 : 0)];
     if (!set)
-        set = std::make_unique<GlyphSet>(rasterise(face, size, bold));
+        set = std::make_unique<GlyphSet>(rasterise(face, size, bold, ratio));
     return (*set)[c.unicode()];
 }

@@ -30,5 +30,6 @@ private:
     std::vector<Edge> edges_;
 };
 
-// The cached glyph of c in a face at a size class; characters without segments draw nothing.
-const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, QChar c);
+// The cached glyph of c in a face at a size class, in device pixels of a ratio; characters
+// without segments draw nothing.
+const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio, QChar c);

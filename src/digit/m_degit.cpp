@@ -1,6 +1,7 @@
 // m_degit.cpp: the digit cell's properties, their rules, its creation, reset and repaint.
 #include "digit/m_degit.h"
 
+#include "common/device_pixels.h"
 #include "digit/digit_size.h"
 
 #include <QMouseEvent>
@@ -162,6 +163,7 @@ void M_Degit::redraw()
 {
     fitImage();
     RenderDigits(image_, p_);
+    drawn_ = p_;
     update();
 }
 
@@ -178,11 +180,19 @@ void M_Degit::fitToKeta()
 }
 
 // The backing image follows the cell's size; what it showed stays, new area shows the background.
+// It holds the device pixels of the screen the cell is on: on another screen the cell draws
+// afresh what it showed, at the new pixel ratio.
 void M_Degit::fitImage()
 {
-    if (image_.size() == size())
+    const qreal ratio = devicePixelRatio();
+    if (image_.devicePixelRatio() != ratio) {
+        image_ = tarvelo::DeviceImage(size(), ratio);
+        RenderDigits(image_, drawn_);
         return;
-    QImage fitted(size(), QImage::Format_RGB32);
+    }
+    if (image_.size() == tarvelo::ToDevice(size(), ratio))
+        return;
+    QImage fitted = tarvelo::DeviceImage(size(), ratio);
     fitted.fill(tarvelo::toQColor(p_.BackColor));
     if (!image_.isNull()) {
         QPainter p(&fitted);

@@ -68,7 +68,7 @@ public:
     void setSettingsDirect(qint16 zeroMode, qint16 shift, qint16 fillZero);
     void redraw();
 
-    // The backing image the cell repaints from.
+    // The backing image the cell repaints from, in the device pixels of its screen.
     const QImage& image() const { return image_; }
     QSize sizeHint() const override;
 
@@ -86,6 +86,7 @@ private:
     void fitToKeta();
 
     DigitRenderParams p_;
+    DigitRenderParams drawn_; // what image_ shows
     bool userSet_ = true;
     QImage image_;
 };

@@ -1,6 +1,7 @@
 // segment_face.cpp: the segment patterns of every character and the geometry of the three faces.
 #include "digit/segment_face.h"
 
+#include "common/device_pixels.h"
 #include "digit/digit_size.h"
 
 #include <QRectF>
@@ -50,6 +51,11 @@ constexpr SegmentFace::Design kDesigns[SegmentFace::kFaceCount] = {
 
 } // namespace
 
+int TextTop(qreal ratio)
+{
+    return tarvelo::ToDevice(kTextTop, ratio);
+}
+
 SegmentSet LitSegments(QChar c)
 {
     return c.unicode() < kTable.size() ? kTable[c.unicode()] : 0;
@@ -78,31 +84,39 @@ int SegmentFace::advance(qint16 degitSize, bool bold) const
     return SizeClassOf(degitSize).digitWidth - (bold ? 0 : 1);
 }
 
-int SegmentFace::glyphHeight(qint16 degitSize) const
+QSize SegmentFace::glyphSize(qint16 degitSize, bool bold, qreal ratio) const
 {
-    return SizeClassOf(degitSize).cellHeight - kTextTop;
+    return {tarvelo::ToDevice(advance(degitSize, bold), ratio), tarvelo::ToDevice(SizeClassOf(degitSize).cellHeight, ratio) - TextTop(ratio)};
 }
 
-SegmentFace::Stroke SegmentFace::stroke(Segment s, qint16 degitSize, bool bold) const
+SegmentFace::Stroke SegmentFace::stroke(Segment s, qint16 degitSize, bool bold, qreal ratio) const
 {
     const double w = advance(degitSize, bold);
     const double h = SizeClassOf(degitSize).cellHeight;
     const Design& d = design_;
-    // Whole-pixel edges keep the strokes crisp; the face sits one pixel low (see kTextTop).
-    const double left = std::round(d.left * w);
-    const double right = std::round(d.right * w);
-    const double top = std::round(d.top * h) - kTextTop;
-    const double bottom = std::round(d.bottom * h) - kTextTop;
-    // Never thinner than two pixels, so that every segment has fully lit pixels along its middle.
-    const double thick = std::max(2.0, std::round((d.thickness + (bold ? d.boldExtra : 0.0)) * w));
+    // The box and the thickness in whole logical pixels of the cell, as the face is designed
+    // at ratio 1; never thinner than two pixels, so that every segment has fully lit pixels
+    // along its middle.
+    const double thickPixels = std::max(2.0, std::round((d.thickness + (bold ? d.boldExtra : 0.0)) * w));
+    const double topPixels = std::round(d.top * h);
+    const double bottomPixels = std::round(d.bottom * h);
+    const double middlePixels = std::round((topPixels + bottomPixels - thickPixels) / 2);
+    // Then every edge on a whole device pixel, in glyph coordinates (the glyph starts at TextTop).
+    const auto x = [ratio](double logical) { return double(tarvelo::ToDevice(logical, ratio)); };
+    const auto y = [ratio](double logical) { return double(tarvelo::ToDevice(logical, ratio) - TextTop(ratio)); };
+    const double left = x(std::round(d.left * w));
+    const double right = x(std::round(d.right * w));
+    const double top = y(topPixels);
+    const double bottom = y(bottomPixels);
+    const double thick = std::max(1.0, x(thickPixels));
     const double ht = thick / 2;
 
     const double xL = left + ht, xR = right - ht;
     const double yT = top + ht, yB = bottom - ht;
-    const double yM = std::round((top + bottom - thick) / 2) + ht;
-    const double bar = d.barInset * ht + d.gap;
-    const double outer = d.postOuterInset * ht + d.gap;
-    const double inner = d.postInnerInset * ht + d.gap;
+    const double yM = y(middlePixels) + ht;
+    const double bar = d.barInset * ht + d.gap * ratio;
+    const double outer = d.postOuterInset * ht + d.gap * ratio;
+    const double inner = d.postInnerInset * ht + d.gap * ratio;
 
     switch (s) {
     case Segment::a: return {{xL + bar, yT}, {xR - bar, yT}, ht};
@@ -116,9 +130,9 @@ SegmentFace::Stroke SegmentFace::stroke(Segment s, qint16 degitSize, bool bold) 
     return {};
 }
 
-QPainterPath SegmentFace::segmentPath(Segment s, qint16 degitSize, bool bold) const
+QPainterPath SegmentFace::segmentPath(Segment s, qint16 degitSize, bool bold, qreal ratio) const
 {
-    const Stroke k = stroke(s, degitSize, bold);
+    const Stroke k = stroke(s, degitSize, bold, ratio);
     const bool across = s == Segment::a || s == Segment::g || s == Segment::d; // a bar, not a post
     const double len = across ? k.to.x() - k.from.x() : k.to.y() - k.from.y();
     const double ht = k.halfThickness;
@@ -149,19 +163,19 @@ QPainterPath SegmentFace::segmentPath(Segment s, qint16 degitSize, bool bold) co
     return path;
 }
 
-QPointF SegmentFace::segmentCentre(Segment s, qint16 degitSize, bool bold) const
+QPointF SegmentFace::segmentCentre(Segment s, qint16 degitSize, bool bold, qreal ratio) const
 {
-    const Stroke k = stroke(s, degitSize, bold);
+    const Stroke k = stroke(s, degitSize, bold, ratio);
     return (k.from + k.to) / 2;
 }
 
-QPainterPath SegmentFace::glyphPath(QChar c, qint16 degitSize, bool bold) const
+QPainterPath SegmentFace::glyphPath(QChar c, qint16 degitSize, bool bold, qreal ratio) const
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     const SegmentSet lit = LitSegments(c);
     for (int n = 0; n < kSegmentCount; ++n)
         if (lit & Lit(Segment(n)))
-            path.addPath(segmentPath(Segment(n), degitSize, bold));
+            path.addPath(segmentPath(Segment(n), degitSize, bold, ratio));
     return path;
 }

@@ -21,6 +21,9 @@ SegmentSet LitSegments(QChar c);
 // Glyphs are drawn with their origin one pixel above the cell, so faces sit one pixel low.
 constexpr int kTextTop = -1;
 
+// The same origin in device pixels of a ratio.
+int TextTop(qreal ratio);
+
 class SegmentFace {
 public:
     enum class Ends : std::uint8_t { Pointed, Square, Round };
@@ -48,12 +51,16 @@ public:
     // Fixed pitch: a bold face is one pixel wider, so advance plus CharExtra fills the digit width
     // on both kinds of platform (bold with no extra, or plain with one extra pixel).
     int advance(qint16 degitSize, bool bold) const;
-    int glyphHeight(qint16 degitSize) const;
 
-    QPainterPath segmentPath(Segment s, qint16 degitSize, bool bold) const;
+    // The rest is in device pixels of a ratio (logical pixels at 1): the face is laid out in
+    // logical pixels and every edge then snapped to a device pixel, so that straight edges
+    // stay crisp at any ratio.
+    // Glyphs are one advance wide and reach from TextTop to the bottom of the cell.
+    QSize glyphSize(qint16 degitSize, bool bold, qreal ratio) const;
+    QPainterPath segmentPath(Segment s, qint16 degitSize, bool bold, qreal ratio = 1) const;
     // A point deep inside the segment, in glyph coordinates.
-    QPointF segmentCentre(Segment s, qint16 degitSize, bool bold) const;
-    QPainterPath glyphPath(QChar c, qint16 degitSize, bool bold) const;
+    QPointF segmentCentre(Segment s, qint16 degitSize, bool bold, qreal ratio = 1) const;
+    QPainterPath glyphPath(QChar c, qint16 degitSize, bool bold, qreal ratio = 1) const;
 
     static constexpr int kFaceCount = 3;
 
@@ -63,7 +70,7 @@ private:
         QPointF from, to;
         double halfThickness;
     };
-    Stroke stroke(Segment s, qint16 degitSize, bool bold) const;
+    Stroke stroke(Segment s, qint16 degitSize, bool bold, qreal ratio) const;
 
     int index_;
     Design design_;

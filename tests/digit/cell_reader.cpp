@@ -1,6 +1,7 @@
 // cell_reader.cpp: samples the middle of every segment of every position of a rendered cell.
 #include "cell_reader.h"
 
+#include "common/device_pixels.h"
 #include "digit/m_degit.h"
 #include "digit/segment_face.h"
 
@@ -33,18 +34,20 @@ QChar characterOf(SegmentSet lit)
 QString ReadCell(const QImage& image, const DigitRenderParams& p)
 {
     const int pitch = DigitPitch(p);
+    const qreal ratio = image.devicePixelRatio();
     QString shown;
     for (int pos = 0; pos < p.Keta; ++pos) {
         SegmentSet lit = 0;
         bool readable = true;
         for (int n = 0; n < kSegmentCount; ++n) {
-            const QRgb px = image.pixel(SegmentPixel(p, pos, Segment(n)));
+            const QRgb px = image.pixel(SegmentPixel(p, pos, Segment(n), ratio));
             if (IsColour(px, p.DegitForeColor))
                 lit |= Lit(Segment(n));
             else if (!IsColour(px, p.BaseForeColor))
                 readable = false;
         }
-        const bool anyLit = anyLitPixel(image, pos * pitch, (pos + 1) * pitch, p.DegitForeColor);
+        const bool anyLit = anyLitPixel(image, tarvelo::ToDevice(pos * pitch, ratio),
+                                        tarvelo::ToDevice((pos + 1) * pitch, ratio), p.DegitForeColor);
         if (!readable || anyLit != (lit != 0))
             shown += u'?';
         else

@@ -10,7 +10,8 @@ class M_Degit;
 
 // One character per position, left to right: the digit or "-" whose segments are lit, ' ' for a
 // position showing only the unlit "8", '?' for anything else (a segment that is neither colour,
-// lit pixels that form no character). Positions are Keta digit pitches from the left edge.
+// lit pixels that form no character). Positions are Keta digit pitches from the left edge, read
+// in the device pixels of the image's ratio.
 QString ReadCell(const QImage& image, const DigitRenderParams& p);
 
 // True when a pixel is exactly the colour c.

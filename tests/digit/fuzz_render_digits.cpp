@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.DigitBold = in.take<std::uint8_t>() & 1;
     const int width = in.take<std::uint8_t>();
     const int height = in.take<std::uint8_t>() % 64;
+    // The ratios of real screens; a few, so that the glyph caches stay small.
+    constexpr qreal kRatios[] = {1, 1.25, 1.5, 2, 3, 0.5};
+    const qreal ratio = kRatios[in.take<std::uint8_t>() % std::size(kRatios)];
     switch (in.take<std::uint8_t>() % 5) {
     case 0: p.Value = DigitValue(); break;
     case 1: p.Value = in.take<qint16>(); break;
@@ -47,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: p.Value = QString::fromUtf8(reinterpret_cast<const char*>(in.data), qsizetype(in.size)); break;
     }
     QImage image(width, height, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     RenderDigits(image, p);
     return 0;
 }
