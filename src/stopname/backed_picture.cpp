@@ -1,5 +1,7 @@
-// backed_picture.cpp: the backing image of a picture, erased to its background and blitted on paint.
+// backed_picture.cpp: the backing image of a picture, erased to its background, redrawn at a new ratio and blitted on paint.
 #include "stopname/backed_picture.h"
+
+#include "common/device_pixels.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,12 +9,19 @@
 namespace tarvelo::stopname {
 
 BackedPicture::BackedPicture(QSize size, Colour backColor, Colour foreColor, QWidget* parent)
-    : QWidget(parent), image_(size, QImage::Format_RGB32), backColor_(backColor), foreColor_(foreColor)
+    : QWidget(parent), backColor_(backColor), foreColor_(foreColor)
 {
     // Every pixel comes from the image, so Qt need not clear behind it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(size);
     erase();
+}
+
+void BackedPicture::draw(Drawing drawing)
+{
+    drawing(image_);
+    drawings_.push_back(std::move(drawing));
+    update();
 }
 
 void BackedPicture::setBackColor(Colour c)
@@ -23,21 +32,32 @@ void BackedPicture::setBackColor(Colour c)
 
 void BackedPicture::erase()
 {
-    image_.fill(toQColor(backColor_));
+    drawings_.clear();
+    makeImage();
     update();
 }
 
 void BackedPicture::setPictureHeight(int height)
 {
-    image_ = QImage(width(), height, QImage::Format_RGB32);
     resize(width(), height);
     erase();
 }
 
-void BackedPicture::paintEvent(QPaintEvent* event)
+void BackedPicture::makeImage()
 {
+    image_ = DeviceImage(size(), devicePixelRatio());
+    image_.fill(toQColor(backColor_));
+}
+
+void BackedPicture::paintEvent(QPaintEvent*)
+{
+    if (image_.devicePixelRatio() != devicePixelRatio()) {
+        makeImage();
+        for (const Drawing& drawing : drawings_)
+            drawing(image_);
+    }
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    painter.drawImage(0, 0, image_);
 }
 
 } // namespace tarvelo::stopname

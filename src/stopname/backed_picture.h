@@ -6,16 +6,25 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 namespace tarvelo::stopname {
 
 class BackedPicture : public QWidget {
     Q_OBJECT
 
 public:
+    // One drawing on the backing image, in the device pixels of the image's ratio.
+    using Drawing = std::function<void(QImage&)>;
+
     BackedPicture(QSize size, Colour backColor, Colour foreColor, QWidget* parent);
 
-    QImage& image() { return image_; }
+    // The backing image, in the device pixels of the picture's screen.
     const QImage& image() const { return image_; }
+    // Draws on the backing image and keeps the drawing until the next erase, so that the
+    // picture can draw it again when it comes to a screen of another pixel ratio.
+    void draw(Drawing drawing);
 
     Colour backColor() const { return backColor_; }
     // A new background erases the drawing, as a picture's background always does.
@@ -32,7 +41,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void makeImage();
+
     QImage image_;
+    std::vector<Drawing> drawings_;
     Colour backColor_;
     Colour foreColor_;
 };

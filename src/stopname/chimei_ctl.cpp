@@ -124,8 +124,10 @@ void ChimeiCtl_B::setFontBold(bool v)
 
 void ChimeiCtl_B::DrawDot16(int X, int Y, const QString& strText)
 {
-    stopname::DrawDot16(Picture1_->image(), Picture3_, X, Y, strText, {ForeColor(), fontMode_, fontBold_});
-    Picture1_->update();
+    const stopname::DotStyle style{ForeColor(), fontMode_, fontBold_};
+    Picture1_->draw([this, X, Y, strText, style](QImage& strip) {
+        stopname::DrawDot16(strip, Picture3_, X, Y, strText, style);
+    });
 }
 
 void ChimeiCtl_B::SetChimei(const QString& strText)

@@ -76,7 +76,8 @@ public:
     bool FontBold() const { return fontBold_; }
     void setFontBold(bool v);
 
-    // What the strip shows: its backing image, and where it sits in the window.
+    // What the strip shows: its backing image (in the device pixels of its screen), and where
+    // it sits in the window.
     const QImage& stripImage() const;
     QRect stripGeometry() const;
     QSize windowSize() const;

@@ -2,9 +2,11 @@
 #include "stopname/dot16.h"
 
 #include "common/cp932.h"
+#include "common/device_pixels.h"
 #include "stopname/cp932_chars.h"
 #include "stopname/font_mode.h"
 #include "stopname/glyph_cell.h"
+#include "stopname/led_dot.h"
 #include "stopname/vertical_forms.h"
 
 namespace tarvelo::stopname {
@@ -20,14 +22,14 @@ void DrawDot16(QImage& strip, QImage& scratch, int X, int Y, const QString& strT
     drawUnitInCell(scratch, bytes, face, style.fontBold, form.dx, form.dy);
 
     const QRgb dot = toQRgb(style.foreColor);
+    const LedDot& led = LedDotFor(strip.devicePixelRatio());
     for (int i = 0; i < kCellSize; ++i) {
         for (int j = 0; j < kCellSize; ++j) {
             if ((scratch.pixel(i, j) & 0xFFFFFF) != 0)
                 continue;
             const int x = form.transposed ? X + 2 * j : X + 2 * i;
             const int y = form.transposed ? Y + 2 * i : Y + 2 * j;
-            if (strip.valid(x, y))
-                strip.setPixel(x, y, dot);
+            led.stamp(strip, x, y, dot);
         }
     }
 }

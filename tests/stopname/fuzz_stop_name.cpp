@@ -1,5 +1,6 @@
 // fuzz_stop_name.cpp: libFuzzer entry for laying out and drawing a stop name read from a fare file's bytes.
 #include "common/cp932.h"
+#include "common/device_pixels.h"
 #include "stopname/chimei_layout.h"
 #include "stopname/dot16.h"
 #include "stopname/glyph_cell.h"
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList units = tarvelo::stopname::chimeiUnits(tarvelo::fromCp932(bytes));
     const int mode = n > 0 ? data[0] % 4 : 2;
     const auto layout = tarvelo::stopname::chimeiLayout(int(units.size()), mode);
-    QImage strip(37, layout.stripHeight, QImage::Format_RGB32);
+    // On screens of the usual ratios, so that dots at the strip's edges are clipped at each.
+    constexpr qreal kRatios[] = {1, 1.5, 2, 3};
+    QImage strip = tarvelo::DeviceImage({37, layout.stripHeight}, kRatios[n > 1 ? data[1] % 4 : 0]);
     strip.fill(Qt::gray);
     QImage scratch = tarvelo::stopname::blankScratchCell();
     for (int k = 1; k <= int(units.size()); ++k)
