@@ -1,5 +1,5 @@
 // board_layout.h: where the board's fare cells, labels, clock and strip sit, in client pixels.
-// The panel picture generator draws its grid from these same tables, so the two always line up.
+// The built-in panel picture is drawn from these same tables, so the two always line up.
 #pragma once
 
 #include <QPoint>

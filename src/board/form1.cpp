@@ -1,8 +1,9 @@
 // form1.cpp: the fare board window, its fare cells, ticket-number labels, clock and panel picture.
 #include "board/form1.h"
 
+#include "board/board_icon.h"
 #include "board/board_layout.h"
-#include "board/panel_picture.h"
+#include "board/panel_face.h"
 #include "board/seiriken_num.h"
 #include "board/window_region.h"
 #include "digit/m_degit.h"
@@ -39,7 +40,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     // The console sets this caption when it is created; until then the board sets it itself.
     setWindowTitle(QStringLiteral("Tarvelo - 型番:")
                    + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    imgRes_[0] = BuiltInPanel();
+    builtInPanel_ = DrawPanelFace(devicePixelRatio());
+    imgRes_[0] = builtInPanel_;
     setWindowIcon(BoardIcon(imgRes_[0]));
     // Labels lie beneath the cells: where a label's last rows reach into its cell, the cell shows.
     createLabels();
@@ -176,10 +178,27 @@ void Form1::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+// The built-in picture is drawn for the screen the board is on; on a screen of another pixel
+// ratio it is drawn again, wherever it is held.
+void Form1::fitBuiltInPanel()
+{
+    const qreal ratio = devicePixelRatio();
+    if (builtInPanel_.devicePixelRatio() == ratio)
+        return;
+    const QImage face = DrawPanelFace(ratio);
+    for (QImage* held : {&panel_, &imgRes_[0], &imgRes_[1], &imgRes_[2]})
+        if (held->cacheKey() == builtInPanel_.cacheKey())
+            *held = face;
+    builtInPanel_ = face;
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
+    fitBuiltInPanel();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    // A user's picture has one pixel per logical pixel: at other ratios it is smoothed to its size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, panel_.devicePixelRatio() != devicePixelRatio());
     painter.drawImage(0, 0, panel_);
 }
 

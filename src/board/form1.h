@@ -44,7 +44,8 @@ public:
     // The window kept disabled while the digit settings dialog is open: the console.
     void setConsoleWindow(QWidget* console) { console_ = console; }
 
-    // The picture painted as the board's background, drawn unscaled from the top-left corner.
+    // The picture painted as the board's background, drawn at its logical size from the
+    // top-left corner (a user's picture: one pixel per logical pixel).
     const QImage& PanelPicture() const { return panel_; }
     void SetPanelPicture(const QImage& picture);
     // The text colour of the ticket-number labels 1..84, as each backlight mode sets it.
@@ -69,6 +70,7 @@ protected:
 private:
     void createCells();
     void createLabels();
+    void fitBuiltInPanel();
 
     std::array<M_Degit*, 85> degit_{};
     // Guarded, so that numbering the labels notices one that has gone instead of crashing.
@@ -79,6 +81,7 @@ private:
     QPointer<QWidget> console_;
     QTimer timer1_;
     QImage panel_;
+    QImage builtInPanel_; // as last drawn, to be told apart from a user's picture
     WindowDrag drag_{this};
 };
 

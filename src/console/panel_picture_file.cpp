@@ -61,6 +61,9 @@ PanelLoad ReadPanelPicture(QIODevice* device)
     QImageReader reader(device);
     PanelLoad load;
     load.picture = reader.read();
+    // A user's panel has one pixel per logical pixel of the board, whatever its file is called
+    // (the reader takes a name ending in "@2x" for a picture of twice the pixels).
+    load.picture.setDevicePixelRatio(1);
     if (!load.picture.isNull())
         return load;
     load.error = reader.error() == QImageReader::DeviceError ? kErrDevice : kErrBadPicture;

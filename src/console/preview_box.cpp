@@ -1,6 +1,8 @@
 // preview_box.cpp: the ticket preview box: its picture, clearing, painting and the right press.
 #include "console/preview_box.h"
 
+#include "common/device_pixels.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,8 +23,9 @@ void PreviewBox::paintEvent(QPaintEvent*)
 
 void PreviewBox::resizeEvent(QResizeEvent*)
 {
-    // A new size (the plug-in's ticket size) starts from a clear picture.
-    picture_ = QImage(size(), QImage::Format_RGB32);
+    // A new size (the plug-in's ticket size) starts from a clear picture, in the device pixels
+    // of the screen, so that the plug-in's drawing in logical pixels comes out sharp.
+    picture_ = DeviceImage(size(), devicePixelRatio());
     Cls();
 }
 

@@ -12,7 +12,8 @@ class PreviewBox : public QWidget {
 public:
     explicit PreviewBox(QWidget* parent = nullptr);
 
-    // The picture the box shows; a ticket plug-in draws into it.
+    // The picture the box shows, in the device pixels of its screen; a ticket plug-in draws
+    // into it in logical pixels.
     QImage& picture() { return picture_; }
     const QImage& picture() const { return picture_; }
     // Back to plain white, as a cleared picture box is.

@@ -84,6 +84,15 @@ TEST_F(Backlight, UserPanelIsShownAsItIs)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// Qt would read a name ending in "@2x" as a picture of twice the pixels and show it at half size.
+TEST_F(Backlight, UserPanelCoversItsOwnPixelsWhateverItsName)
+{
+    userPanelForOn1(picture(QStringLiteral("panel@2x.png"), Qt::blue, "PNG"));
+    console->Option4_Click(1);
+    EXPECT_EQ(board.PanelPicture().size(), QSize(40, 30));
+    EXPECT_EQ(board.PanelPicture().devicePixelRatio(), 1.0);
+}
+
 TEST_F(Backlight, MissingOrEmptyUserPanelChangesOnlyTheLabels)
 {
     const QImage before = board.PanelPicture();

@@ -1,7 +1,8 @@
 // panel_face.cpp: draws the board's built-in panel picture from the board's own layout tables.
-#include "panel_face.h"
+#include "board/panel_face.h"
 
 #include "board/board_layout.h"
+#include "common/device_pixels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,10 +11,8 @@
 
 #include <algorithm>
 
-namespace tarvelo::panelgen {
+namespace tarvelo::board {
 namespace {
-
-using namespace tarvelo::board;
 
 const QColor kFrameTop(196, 208, 199);
 const QColor kFrameBottom(160, 174, 164);
@@ -37,15 +36,28 @@ QRect gridRect()
                         kRowTable[kRows - 1].cellY + kCellSize.height() - 1 + kGridMargin));
 }
 
+// Fills the device pixels of logical rectangle r, so that its edges stay crisp at any ratio
+// and neighbouring fills meet without a seam.
+void fill(QPainter& p, const QRect& r, const QBrush& brush)
+{
+    const qreal ratio = p.device()->devicePixelRatio();
+    const QRect device = ToDevice(r, ratio);
+    p.fillRect(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio), brush);
+}
+
+// A line one logical pixel wide, from and to the pixels given (both included).
+void line(QPainter& p, QPoint from, QPoint to, const QColor& colour)
+{
+    fill(p, QRect(from, to), colour);
+}
+
 // A raised (or, swapped, sunken) one-pixel edge around r.
 void drawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    line(p, r.topLeft(), r.topRight(), topLeft);
+    line(p, r.topLeft(), r.bottomLeft(), topLeft);
+    line(p, r.bottomLeft(), r.bottomRight(), bottomRight);
+    line(p, r.topRight(), r.bottomRight(), bottomRight);
 }
 
 void drawFrame(QPainter& p)
@@ -54,7 +66,7 @@ void drawFrame(QPainter& p)
     QLinearGradient shade(0, 0, 0, kPanelHeight);
     shade.setColorAt(0, kFrameTop);
     shade.setColorAt(1, kFrameBottom);
-    p.fillRect(face, shade);
+    fill(p, face, shade);
     drawEdge(p, face, kHighlight, kShadow);
     drawEdge(p, face.adjusted(1, 1, -1, -1), kFrameTop.lighter(108), kFrameBottom.darker(115));
 
@@ -64,7 +76,7 @@ void drawFrame(QPainter& p)
     QLinearGradient bezelShade(0, bezel.top(), 0, bezel.bottom());
     bezelShade.setColorAt(0, kBezelTop);
     bezelShade.setColorAt(1, kBezelBottom);
-    p.fillRect(bezel, bezelShade);
+    fill(p, bezel, bezelShade);
     drawEdge(p, bezel.adjusted(-1, -1, 1, 1), kShadow, kHighlight);
     drawEdge(p, gridRect().adjusted(-1, -1, 1, 1), Qt::black, kBezelBottom.lighter(140));
 }
@@ -96,18 +108,17 @@ void drawScrews(QPainter& p)
 void drawGrid(QPainter& p)
 {
     const QRect grid = gridRect();
-    p.fillRect(grid, kGridFill);
-    p.setPen(kGridLine);
+    fill(p, grid, kGridFill);
     for (int c = 0; c + 1 < kColumns; ++c) {
         const int end = std::max(kColumnTable[c].cellX, kColumnTable[c].labelX) + kCellSize.width();
         const int next = std::min(kColumnTable[c + 1].cellX, kColumnTable[c + 1].labelX);
         const int x = (end + next - 1) / 2;
-        p.drawLine(x, grid.top() + 2, x, grid.bottom() - 2);
+        line(p, {x, grid.top() + 2}, {x, grid.bottom() - 2}, kGridLine);
     }
     for (int r = 0; r + 1 < kRows; ++r) {
         const int end = kRowTable[r].cellY + kCellSize.height();
         const int y = (end + kRowTable[r + 1].labelY - 1) / 2;
-        p.drawLine(grid.left() + 2, y, grid.right() - 2, y);
+        line(p, {grid.left() + 2, y}, {grid.right() - 2, y}, kGridLine);
     }
 }
 
@@ -134,9 +145,9 @@ void drawUnlitEight(QPainter& p, const QRectF& box)
 
 void drawPosition(QPainter& p, int k)
 {
-    p.fillRect(labelRect(k), Qt::black);
+    fill(p, labelRect(k), Qt::black);
     const QRect field = cellRect(k);
-    p.fillRect(field, kField);
+    fill(p, field, kField);
     constexpr int kDigits = 4;
     const double digitWidth = double(field.width()) / kDigits;
     for (int d = 0; d < kDigits; ++d)
@@ -145,9 +156,9 @@ void drawPosition(QPainter& p, int k)
 
 } // namespace
 
-QImage DrawPanelFace()
+QImage DrawPanelFace(qreal ratio)
 {
-    QImage face(kPanelWidth, kPanelHeight, QImage::Format_RGB32);
+    QImage face = DeviceImage({kPanelWidth, kPanelHeight}, ratio);
     QPainter p(&face);
     drawFrame(p);
     drawGrid(p);
@@ -158,4 +169,4 @@ QImage DrawPanelFace()
     return face;
 }
 
-} // namespace tarvelo::panelgen
+} // namespace tarvelo::board
