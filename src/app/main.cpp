@@ -2,6 +2,7 @@
 #include "app/platform_choice.h"
 #include "app/startup.h"
 #include "common/fonts.h"
+#include "common/start_options.h"
 #include "console/frm_ctl.h"
 #include "options/option_store.h"
 #include "remote/start_remote.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> exitCode = tarvelo::ApplyStartOptions(argc, argv))
+        return *exitCode;
     tarvelo::ChooseWindowPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvelo"));

@@ -4,11 +4,13 @@
 #include "board/board_icon.h"
 #include "board/board_layout.h"
 #include "board/panel_face.h"
+#include "board/scale_menu.h"
 #include "board/seiriken_num.h"
 #include "board/window_region.h"
 #include "digit/m_degit.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -200,6 +202,13 @@ void Form1::paintEvent(QPaintEvent*)
     // A user's picture has one pixel per logical pixel: at other ratios it is smoothed to its size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, panel_.devicePixelRatio() != devicePixelRatio());
     painter.drawImage(0, 0, panel_);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = BoardContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

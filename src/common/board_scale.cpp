@@ -1,0 +1,39 @@
+// board_scale.cpp: reads and writes the remembered board scale with QSettings in INI form.
+#include "common/board_scale.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tarvelo {
+namespace {
+
+const QString kKey = QStringLiteral("board/scale");
+
+} // namespace
+
+bool IsBoardScale(double scale)
+{
+    return scale >= kMinBoardScale && scale <= kMaxBoardScale; // false for NaN too
+}
+
+QString BoardScaleSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/display.ini");
+}
+
+double LoadBoardScale()
+{
+    bool ok = false;
+    const double scale = QSettings(BoardScaleSettingsPath(), QSettings::IniFormat).value(kKey).toDouble(&ok);
+    return ok && IsBoardScale(scale) ? scale : 1.0;
+}
+
+bool SaveBoardScale(double scale)
+{
+    QSettings ini(BoardScaleSettingsPath(), QSettings::IniFormat);
+    ini.setValue(kKey, scale);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+} // namespace tarvelo

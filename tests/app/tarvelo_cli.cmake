@@ -1,0 +1,21 @@
+# tarvelo_cli.cmake: what tarvelo answers to --help and to wrong usage, before it opens any window.
+#   cmake -DTOOL=<tarvelo> -P tarvelo_cli.cmake
+function(expect_exit code)
+  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT rc EQUAL code)
+    message(FATAL_ERROR "tarvelo ${ARGN}: exit ${rc}, wanted ${code}\n${out}${err}")
+  endif()
+  set(last_out "${out}" PARENT_SCOPE)
+  set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+expect_exit(0 --help)
+if(NOT last_out MATCHES "Usage: tarvelo \\[--scale F\\]" OR NOT last_err STREQUAL "")
+  message(FATAL_ERROR "--help shows no usage on standard output:\n${last_out}${last_err}")
+endif()
+foreach(wrong "--bogus" "--scale;9" "--scale" "route.hy3")
+  expect_exit(2 ${wrong})
+  if(NOT last_err MATCHES "^tarvelo: .*\nUsage: tarvelo" OR NOT last_out STREQUAL "")
+    message(FATAL_ERROR "tarvelo ${wrong}: no reason and usage on standard error:\n${last_out}${last_err}")
+  endif()
+endforeach()
