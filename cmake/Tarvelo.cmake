@@ -1,11 +1,12 @@
 # Tarvelo.cmake: small helpers every subsystem uses to declare its tests, benchmarks and fuzzers.
 
-# tarvelo_add_test(NAME [SESSION_BUS] SOURCES a.cpp ... LIBS lib ... [ENV VAR=value ...])
+# tarvelo_add_test(NAME [SESSION_BUS] SOURCES a.cpp ... LIBS lib ... [ENV VAR=value ...] [SCALES f ...])
 # A GoogleTest executable whose cases CTest lists one by one; windows run offscreen, in the
 # environment given besides (e.g. QT_SCALE_FACTOR=2 for a scaled screen). With SESSION_BUS
-# every case runs on a D-Bus session bus of its own (dbus-run-session).
+# every case runs on a D-Bus session bus of its own (dbus-run-session). With SCALES every case
+# runs once per scale factor, on a screen scaled by it (QT_SCALE_FACTOR), as "x<f>.<case>".
 function(tarvelo_add_test name)
-  cmake_parse_arguments(T "SESSION_BUS" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SESSION_BUS" "" "SOURCES;LIBS;ENV;SCALES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} tarvelo_testmain GTest::gtest GTest::gmock)
   set(bus)
@@ -19,7 +20,13 @@ function(tarvelo_add_test name)
     ${bus} ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TARVELO_SOURCE_DIR=${CMAKE_SOURCE_DIR} ${T_ENV})
   # Test names as the tests name them: CTest would otherwise append each parameter's printout,
   # for a struct a dump of its bytes, pointers included, which changes from build to build.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  if(NOT T_SCALES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  endif()
+  foreach(scale ${T_SCALES})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_PREFIX "x${scale}."
+      PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
+  endforeach()
 endfunction()
 
 # tarvelo_add_bench(NAME SOURCES a.cpp ... LIBS lib ...)
