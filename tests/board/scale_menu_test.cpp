@@ -1,6 +1,7 @@
 // scale_menu_test.cpp: the board's right-button menu "表示倍率": its choices, the remembered one, and a failed save.
 #include "board/form1.h"
 #include "common/board_scale.h"
+#include "common/config_folder.h"
 #include "common/recording_sink.h"
 #include "digit/m_degit.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         board.Form_Load();
         board.show();
     }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     // The submenu a right press on `target` brings up.
     QMenu* scalesAfterRightPress(QWidget* target)
@@ -44,7 +42,7 @@ protected:
         return menus[0]->actions()[0]->menu();
     }
 
-    QTemporaryDir config;
+    ConfigFolder config;
     Form1 board;
 };
 

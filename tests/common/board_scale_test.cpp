@@ -1,25 +1,19 @@
 // board_scale_test.cpp: the remembered scale in the configuration folder, and what a damaged file gives.
 #include "common/board_scale.h"
+#include "common/config_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace tarvelo {
 namespace {
 
-// Each case has a configuration folder of its own, so that cases may run side by side.
 class BoardScale : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+    void SetUp() override { ASSERT_TRUE(config.isValid()); }
     static void writeFile(const QByteArray& text)
     {
         QDir().mkpath(QFileInfo(BoardScaleSettingsPath()).absolutePath());
@@ -27,7 +21,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    QTemporaryDir config;
+    ConfigFolder config;
 };
 
 TEST_F(BoardScale, ChoicesSurviveTheNextStart)

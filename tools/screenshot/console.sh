@@ -14,15 +14,8 @@ write_openbox_rc "$work"
 xvfb-run -a -s "-screen 0 1100x520x24" bash -c '
   openbox --config-file "$1/openbox/rc.xml" & wm=$!
   sleep 1
-  cd "$2/bin/samples"
-  ../tarvelo & app=$!
-  sleep 3
-  xdotool search --name "集中操作盤" windowactivate --sync
-  # Route 1 from the keypad, by keyboard; the lamp test lasts three seconds.
-  xdotool key r 1 Return
-  sleep 4.5
-  xdotool key Right Right Right Right
-  sleep 1
+  source tools/screenshot/route1.sh
+  start_route_1 "$2"
   import -window root "$1/shot.png"
   kill "$app" "$wm"
 ' _ "$work" "$build"

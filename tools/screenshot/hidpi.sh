@@ -15,19 +15,13 @@ trap 'rm -rf "$work"' EXIT
 # A configuration folder of its own, so that no remembered scale of the user's takes part.
 export XDG_CONFIG_HOME=$work/config
 
-# The board with sample route 1 set at its fifth stop, as console.sh sets it, at a scale.
+# The board with sample route 1 set at its fifth stop, at a scale.
 shoot() {
   xvfb-run -a -s "-screen 0 2560x1600x24" bash -c '
     openbox & wm=$!
     sleep 1
-    cd "$2/bin/samples"
-    ../tarvelo --scale "$3" & app=$!
-    sleep 3
-    xdotool search --name "集中操作盤" windowactivate --sync
-    xdotool key r 1 Return
-    sleep 4.5
-    xdotool key Right Right Right Right
-    sleep 1
+    source tools/screenshot/route1.sh
+    start_route_1 "$2" --scale "$3"
     import -window root "$1"
     kill "$app" "$wm"
   ' _ "$1" "$build" "$2"
