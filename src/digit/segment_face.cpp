@@ -86,7 +86,8 @@ int SegmentFace::advance(qint16 degitSize, bool bold) const
 
 QSize SegmentFace::glyphSize(qint16 degitSize, bool bold, qreal ratio) const
 {
-    return {tarvelo::ToDevice(advance(degitSize, bold), ratio), tarvelo::ToDevice(SizeClassOf(degitSize).cellHeight, ratio) - TextTop(ratio)};
+    return {tarvelo::ToDevice(advance(degitSize, bold), ratio),
+            tarvelo::ToDevice(SizeClassOf(degitSize).cellHeight, ratio) - TextTop(ratio)};
 }
 
 SegmentFace::Stroke SegmentFace::stroke(Segment s, qint16 degitSize, bool bold, qreal ratio) const

@@ -54,13 +54,13 @@ public:
 
     // The rest is in device pixels of a ratio (logical pixels at 1): the face is laid out in
     // logical pixels and every edge then snapped to a device pixel, so that straight edges
-    // stay crisp at any ratio.
-    // Glyphs are one advance wide and reach from TextTop to the bottom of the cell.
+    // stay crisp at any ratio. A glyph is one advance wide and reaches from TextTop to the
+    // bottom of the cell.
     QSize glyphSize(qint16 degitSize, bool bold, qreal ratio) const;
-    QPainterPath segmentPath(Segment s, qint16 degitSize, bool bold, qreal ratio = 1) const;
+    QPainterPath segmentPath(Segment s, qint16 degitSize, bool bold, qreal ratio) const;
     // A point deep inside the segment, in glyph coordinates.
-    QPointF segmentCentre(Segment s, qint16 degitSize, bool bold, qreal ratio = 1) const;
-    QPainterPath glyphPath(QChar c, qint16 degitSize, bool bold, qreal ratio = 1) const;
+    QPointF segmentCentre(Segment s, qint16 degitSize, bool bold, qreal ratio) const;
+    QPainterPath glyphPath(QChar c, qint16 degitSize, bool bold, qreal ratio) const;
 
     static constexpr int kFaceCount = 3;
 

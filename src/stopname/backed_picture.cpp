@@ -1,4 +1,4 @@
-// backed_picture.cpp: the backing image of a picture, erased to its background, redrawn at a new ratio and blitted on paint.
+// backed_picture.cpp: a picture's backing image: erased, drawn again at a new ratio, blitted on paint.
 #include "stopname/backed_picture.h"
 
 #include "common/device_pixels.h"

@@ -36,7 +36,8 @@ TEST_F(BoardScale, ChoicesSurviveTheNextStart)
 
 TEST_F(BoardScale, DamagedFilesGiveTheDesktopsSize)
 {
-    for (const char* text : {"[board]\nscale=abc\n", "[board]\nscale=9\n", "[board]\nscale=0.1\n", "\xff\xfe garbage"}) {
+    for (const char* text :
+         {"[board]\nscale=abc\n", "[board]\nscale=9\n", "[board]\nscale=0.1\n", "\xff\xfe garbage"}) {
         writeFile(text);
         EXPECT_EQ(LoadBoardScale(), 1.0) << text;
     }

@@ -53,7 +53,8 @@ TEST(StartOptions, ScaleFactorOnTopOfTheEnvironment)
         double scale;
         const char* factor;
     } cases[] = {
-        {"", 2, "2"}, {"1.5", 2, "3"}, {"2", 0.5, "1"}, {"1.25", 1.5, "1.875"}, {"abc", 3, "3"}, {"-1", 1.5, "1.5"}, {"0", 2, "2"},
+        {"", 2, "2"},   {"1.5", 2, "3"},      {"2", 0.5, "1"}, {"1.25", 1.5, "1.875"},
+        {"abc", 3, "3"}, {"-1", 1.5, "1.5"}, {"0", 2, "2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScaleFactorFor(c.environment, c.scale), QByteArray(c.factor)) << c.environment << " " << c.scale;

@@ -132,7 +132,8 @@ TEST(RenderDigitsAtRatios, DrawnAtDeviceResolutionNotEnlarged)
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
                     const QRgb px = image.pixel(x, y);
-                    ASSERT_TRUE(IsColour(px, p.BackColor) || IsColour(px, p.BaseForeColor) || IsColour(px, p.DegitForeColor))
+                    ASSERT_TRUE(IsColour(px, p.BackColor) || IsColour(px, p.BaseForeColor) ||
+                                IsColour(px, p.DegitForeColor))
                         << "ratio " << ratio << " style " << style << " at " << x << "," << y;
                 }
         }

@@ -1,4 +1,4 @@
-// dot_ratio_test.cpp: the strip's dots on screens scaled by 1.5 to 3: round LEDs at the same pitch, not enlarged squares.
+// dot_ratio_test.cpp: the strip's dots at ratios 1.5 to 3: round LEDs at the same pitch, not enlarged squares.
 #include "stopname/dot16.h"
 
 #include "common/device_pixels.h"
