@@ -1,7 +1,9 @@
 // main.cpp: the tarvelo program; starts the board and the console, and ends when the console is closed.
 #include "app/platform_choice.h"
 #include "app/startup.h"
+#include "board/form1.h"
 #include "common/fonts.h"
+#include "common/shown_watch.h"
 #include "common/start_options.h"
 #include "console/frm_ctl.h"
 #include "options/option_store.h"
@@ -14,7 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> exitCode = tarvelo::ApplyStartOptions(argc, argv))
+    tarvelo::StartOptions start;
+    if (const std::optional<int> exitCode = tarvelo::ApplyStartOptions(argc, argv, &start))
         return *exitCode;
     tarvelo::ChooseWindowPlatform();
     QApplication app(argc, argv);
@@ -33,6 +36,8 @@ int main(int argc, char** argv)
 
     tarvelo::Program program;
     program.Start();
+    if (start.exitWhenShown)
+        tarvelo::ExitWhenShown({&program.board(), &program.console()});
     tarvelo::remote::StartRemote(program.console(), program.board());
     QObject::connect(&program.console(), &tarvelo::console::frmCtl::shutdownConfirmed, &app,
                      [] { QApplication::exit(0); });

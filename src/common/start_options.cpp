@@ -14,9 +14,10 @@ constexpr int kOk = 0;
 constexpr int kUsageError = 2;
 
 const char kUsage[] = R"(Usage: tarvelo [--scale F]
-  --scale F  draw the whole program F times as large as the desktop draws it (0.5 to 4),
-             for this run only; the board's right-button menu "表示倍率" keeps a scale
-  --help     show this text
+  --scale F          draw the whole program F times as large as the desktop draws it (0.5 to 4),
+                     for this run only; the board's right-button menu "表示倍率" keeps a scale
+  --help             show this text
+  --exit-when-shown  for tests: end as soon as both windows are shown, saving nothing
 )";
 
 const char kScaleFactor[] = "QT_SCALE_FACTOR";
@@ -45,6 +46,10 @@ StartParse ParseStartOptions(const QStringList& arguments)
             o.help = true;
             return {o, {}};
         }
+        if (a == u"--exit-when-shown") {
+            o.exitWhenShown = true;
+            continue;
+        }
         QString value;
         if (a.startsWith(u"--scale=")) {
             value = a.mid(8);
@@ -72,7 +77,7 @@ QByteArray ScaleFactorFor(const QByteArray& environment, double scale)
     return QByteArray::number((ok && desktop > 0 ? desktop : 1.0) * scale, 'g', 12);
 }
 
-std::optional<int> ApplyStartOptions(int argc, char** argv)
+std::optional<int> ApplyStartOptions(int argc, char** argv, StartOptions* applied)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -86,6 +91,8 @@ std::optional<int> ApplyStartOptions(int argc, char** argv)
         std::fputs(kUsage, stdout);
         return kOk;
     }
+    if (applied)
+        *applied = *parse.options;
     // The configuration folder is named after the program, and there is no application yet.
     QCoreApplication::setApplicationName(QStringLiteral("tarvelo"));
     const double scale = parse.options->scale.value_or(LoadBoardScale());

@@ -12,6 +12,9 @@ namespace tarvelo {
 struct StartOptions {
     bool help = false;
     std::optional<double> scale; // --scale F, for this run only
+    // --exit-when-shown, for tests: end as soon as both windows are shown, without the closing
+    // question or saving the settings, so that a whole start can be timed from outside.
+    bool exitWhenShown = false;
 };
 
 struct StartParse {
@@ -28,8 +31,8 @@ QByteArray ScaleFactorFor(const QByteArray& environment, double scale);
 
 // Called first thing in main. Answers --help and wrong usage with the exit status to end with;
 // otherwise sets the scale of this run (--scale, else the remembered one) for the application
-// about to be made, and returns nothing. Programs started from this one see the environment
-// as it was.
-std::optional<int> ApplyStartOptions(int argc, char** argv);
+// about to be made, hands the options to `applied` when given, and returns nothing. Programs
+// started from this one see the environment as it was.
+std::optional<int> ApplyStartOptions(int argc, char** argv, StartOptions* applied = nullptr);
 
 } // namespace tarvelo

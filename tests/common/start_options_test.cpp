@@ -45,6 +45,16 @@ TEST(StartOptions, CommandLines)
     }
 }
 
+TEST(StartOptions, ExitWhenShownIsForTestsAndGoesWithTheScale)
+{
+    EXPECT_FALSE(ParseStartOptions({}).options->exitWhenShown);
+    const StartParse parse = ParseStartOptions({"--exit-when-shown", "--scale", "2"});
+    ASSERT_TRUE(parse.options) << parse.error.toStdString();
+    EXPECT_TRUE(parse.options->exitWhenShown);
+    EXPECT_EQ(parse.options->scale, 2.0);
+    EXPECT_FALSE(ParseStartOptions({"--exit-when-shown=1"}).options);
+}
+
 // The choice multiplies the desktop's own factor; a factor Qt would not take counts as none.
 TEST(StartOptions, ScaleFactorOnTopOfTheEnvironment)
 {
