@@ -31,8 +31,12 @@ QIcon BoardIcon(const QImage& panel)
     }
     picture.setDevicePixelRatio(1);
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Every size the picture has the pixels for: a panel drawn at ratio 2 gives the desktop's
+    // larger icons too, none of them enlarged.
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        if (size <= picture.width())
+            icon.addPixmap(QPixmap::fromImage(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
     return icon;
 }
 

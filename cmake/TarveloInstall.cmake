@@ -1,0 +1,15 @@
+# TarveloInstall.cmake: where an installed Tarvelo puts its files, and how its programs find their library.
+include(GNUInstallDirs)
+
+# The companion library serves only Tarvelo's programs: a folder of its own, off the system's
+# library path. Programs reach it by a path relative to their own place, so that any prefix works.
+set(TARVELO_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tarvelo)
+set(TARVELO_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tarvelo)
+set(TARVELO_INSTALL_SAMPLEDIR ${TARVELO_INSTALL_DATADIR}/samples)
+file(RELATIVE_PATH library_from_programs /${CMAKE_INSTALL_BINDIR} /${TARVELO_INSTALL_LIBDIR})
+set(CMAKE_INSTALL_RPATH "$ORIGIN/${library_from_programs}")
+
+# In the build tree the executables and the library sit side by side in bin/.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")

@@ -1,0 +1,92 @@
+# deb_starts.cmake: the package unpacked into a scratch root (dpkg -x) holds its files where a
+# desktop looks for them, names the Debian packages it needs, and its programs run from there:
+# the menu entry's program in the menu entry's folder, finding their library and data under that
+# root and nothing of the build tree.
+#   cmake -DPACKAGE_DIR=<folder of the .deb> -DSOURCE_DIR=<source tree> -DWORK=<scratch> -P deb_starts.cmake
+file(GLOB deb ${PACKAGE_DIR}/*.deb)
+set(root ${WORK}/root)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${root} ${WORK}/home)
+# A fresh user: no settings of the developer's, no library path leading into the build tree.
+set(user_env ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/.config)
+
+# Runs a command that must succeed; what it printed is left in `out`.
+function(must_succeed what)
+  execute_process(${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what}: ${rc}\n${stdout}${stderr}")
+  endif()
+  set(out "${stdout}" PARENT_SCOPE)
+endfunction()
+
+must_succeed("dpkg-deb -f" COMMAND dpkg-deb -f ${deb} Depends)
+foreach(needed libqt6widgets6 libqt6dbus6 libsdl2-mixer-2.0-0 libfluidsynth3 libespeak-ng1 libzint2.11
+               fonts-ipafont-gothic fonts-ipafont-mincho xfonts-shinonome open-jtalk open-jtalk-mecab-naist-jdic)
+  if(NOT out MATCHES "(^|, )${needed}( |,|\n|$)")
+    message(FATAL_ERROR "the package does not depend on ${needed}: ${out}")
+  endif()
+endforeach()
+
+must_succeed("dpkg -x" COMMAND dpkg -x ${deb} ${root})
+set(samples usr/share/tarvelo/samples)
+foreach(f usr/bin/tarvelo usr/bin/hy3tool usr/bin/tarvelo-say usr/bin/ticket-render usr/bin/tarvelo-ctl
+          ${samples}/1.hy3 ${samples}/1tp.csv ${samples}/25.hy3 ${samples}/25tp.csv ${samples}/301.hy3
+          ${samples}/301tp.csv ${samples}/readings.csv ${samples}/plugins/plain.4SP
+          ${samples}/plugins/dated.4SP ${samples}/plugins/barcode.4SP
+          usr/share/icons/hicolor/16x16/apps/tarvelo.png usr/share/icons/hicolor/48x48/apps/tarvelo.png
+          usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop)
+  if(NOT EXISTS ${root}/${f})
+    message(FATAL_ERROR "the package has no ${f}")
+  endif()
+endforeach()
+
+# The menu entry: the installed program, started in the installed samples' folder.
+set(entry ${root}/usr/share/applications/tarvelo.desktop)
+must_succeed("desktop-file-validate" COMMAND desktop-file-validate ${entry})
+file(STRINGS ${entry} exec REGEX "^Exec=")
+file(STRINGS ${entry} path REGEX "^Path=")
+if(NOT exec STREQUAL [[Exec="/usr/bin/tarvelo"]] OR NOT path STREQUAL "Path=/${samples}")
+  message(FATAL_ERROR "the menu entry starts ${exec} in ${path}")
+endif()
+
+# Each program finds the companion library in the package, beside no build tree.
+foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
+  must_succeed("ldd ${program}" COMMAND ldd ${root}/usr/bin/${program})
+  if(out MATCHES "not found")
+    message(FATAL_ERROR "${program} misses a library:\n${out}")
+  endif()
+  string(REGEX MATCH "libTrv4Res.so => [^ ]+" library "${out}")
+  string(FIND "${library}" "libTrv4Res.so => ${root}/" inside)
+  if(library AND NOT inside EQUAL 0)
+    message(FATAL_ERROR "${program} takes its library from outside the package: ${library}")
+  endif()
+endforeach()
+
+must_succeed("the installed tarvelo" COMMAND ${user_env} ${root}/usr/bin/tarvelo --exit-when-shown
+  WORKING_DIRECTORY ${root}/${samples})
+
+# The sample routes are the packed CSVs of the source tree, byte for byte.
+must_succeed("hy3tool dump" COMMAND ${user_env} ${root}/usr/bin/hy3tool dump ${root}/${samples}/301.hy3
+  OUTPUT_FILE ${WORK}/301.csv)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SOURCE_DIR}/samples/301.csv ${WORK}/301.csv
+  RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "the packaged route 301 is not samples/301.csv")
+endif()
+
+must_succeed("ticket-render" COMMAND ${user_env} ${root}/usr/bin/ticket-render
+  ${root}/${samples}/plugins/barcode.4SP ${WORK}/barcode.png)
+if(NOT EXISTS ${WORK}/barcode.png)
+  message(FATAL_ERROR "ticket-render drew nothing")
+endif()
+
+# The voice, when the build had it, is found under the root: Open JTalk reads with it.
+if(EXISTS ${root}/usr/share/tarvelo/voice/mei/mei_normal.htsvoice)
+  must_succeed("tarvelo-say with Mei" COMMAND ${user_env} ${root}/usr/bin/tarvelo-say --engine jtalk
+    --reading 次は、終点です。)
+  if(NOT out MATCHES "シュウテン")
+    message(FATAL_ERROR "Open JTalk read: ${out}")
+  endif()
+else()
+  message(STATUS "the package has no Mei voice (TARVELO_NO_VOICE): its reading is not tried")
+endif()
