@@ -20,14 +20,24 @@ std::mutex g_espeakLock;
 // Short callback buffers (milliseconds) let the first audio out early.
 constexpr int kBufferMs = 20;
 
+// The Japanese voice, by its file in espeak-ng's data folder: selecting it by name reads every
+// voice file of every language first, a few milliseconds of the program's start. The name
+// stays as the way when the data is laid out otherwise.
+bool selectJapanese()
+{
+    const char* data = nullptr;
+    espeak_Info(&data);
+    if (data && espeak_SetVoiceByFile((QByteArray(data) + "/lang/jpx/ja").constData()) == EE_OK)
+        return true;
+    return espeak_SetVoiceByName("ja") == EE_OK;
+}
+
 // The output rate, or 0 when espeak-ng or its Japanese voice does not load.
 int espeakRate()
 {
     static const int rate = [] {
         const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, 0);
-        if (r <= 0 || espeak_SetVoiceByName("ja") != EE_OK)
-            return 0;
-        return r;
+        return r > 0 && selectJapanese() ? r : 0;
     }();
     return rate;
 }

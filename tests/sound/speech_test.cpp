@@ -17,6 +17,8 @@
 #include "options/option_store.h"
 #include "sound/wave_fixture.h"
 
+#include <espeak-ng/speak_lib.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -282,6 +284,16 @@ protected:
 
     QTemporaryDir dir;
 };
+
+// The voice is picked by its file, not looked up by name among every language's.
+TEST_F(Speech, EspeakIsSetToItsJapaneseVoice)
+{
+    const espeak_VOICE* voice = espeak_GetCurrentVoice();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_STREQ(voice->name, "Japanese");
+    ASSERT_NE(voice->languages, nullptr); // a priority byte, then the language
+    EXPECT_STREQ(voice->languages + 1, "ja");
+}
 
 TEST_F(Speech, KanjiAnnouncementIsHeardAndStopCutsIt)
 {
