@@ -92,13 +92,22 @@ TEST_F(SoundFont, WatchedOptionsLoadItOnlyForAMidiSound)
     EXPECT_NE(SndSoundFontState(), SndFontState::Unasked);
 }
 
+QStringList g_warnings;
+
 TEST_F(SoundFont, MidiSoundAlreadySetLoadsItWhenWatchingStarts)
 {
     OptionStore options;
     options.setText(u"txtSelectSound(3)", file("note.mid"));
     EXPECT_EQ(SndSoundFontState(), SndFontState::Unasked);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        g_warnings.push_back(text);
+    });
     SndWatchOptions(options);
+    qInstallMessageHandler(previous);
     EXPECT_NE(SndSoundFontState(), SndFontState::Unasked);
+    EXPECT_TRUE(g_warnings.isEmpty()) << "watching asked for options that do not exist: "
+                                      << g_warnings.join(u' ').toStdString();
 }
 
 } // namespace
