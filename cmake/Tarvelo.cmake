@@ -29,11 +29,15 @@ function(tarvelo_add_test name)
   endforeach()
 endfunction()
 
-# tarvelo_add_bench(NAME SOURCES a.cpp ... LIBS lib ...)
+# tarvelo_add_bench(NAME [WINDOWS] SOURCES a.cpp ... LIBS lib ...)
+# WINDOWS: the benchmark has no main of its own and runs in an offscreen application.
 function(tarvelo_add_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  if(B_WINDOWS)
+    target_link_libraries(${name} PRIVATE tarvelo_benchmain)
+  endif()
 endfunction()
 
 # tarvelo_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... CORPUS dir [RUNS n])

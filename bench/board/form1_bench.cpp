@@ -1,9 +1,7 @@
 // form1_bench.cpp: what the board costs at start-up (creating its 87 cells and 85 labels and
 // running its start-up steps) and each time the options renumber the labels.
 #include "board/form1.h"
-#include "common/fonts.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -41,14 +39,3 @@ void BM_InitFareCells(benchmark::State& state)
 BENCHMARK(BM_InitFareCells)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tarvelo::registerFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

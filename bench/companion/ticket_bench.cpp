@@ -5,7 +5,6 @@
 #include "companion/ticket/plugin_cache.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -51,13 +50,3 @@ void BM_ReadPlugin_Barcode(benchmark::State& state)
 BENCHMARK(BM_ReadPlugin_Barcode)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // disp_data_bench.cpp: DispData of a full row (84 fares, information digits, stop name), with and
 // without the barcode ticket plug-in drawing the preview, beside the bare 84-cell refresh.
 #include "board/form1.h"
-#include "common/fonts.h"
 #include "console/frm_ctl.h"
 #include "console/preview_box.h"
 #include "digit/m_degit.h"
@@ -10,7 +9,7 @@
 #include "options/frm_option.h"
 #include "options/option_store.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -123,14 +122,3 @@ void BM_BareCellRefresh(benchmark::State& state)
 BENCHMARK(BM_BareCellRefresh)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    registerFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // board_refresh_bench.cpp: one refresh of the board's 84 fare cells, against QLCDNumber and the floor.
 #include "digit/m_degit.h"
 
-#include <QApplication>
 #include <QLCDNumber>
 #include <QPainter>
 
@@ -75,13 +74,3 @@ void BM_ClearFloor(benchmark::State& state)
 BENCHMARK(BM_ClearFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,11 +1,9 @@
 // options_bench.cpp: what creating the options dialog and pressing its OK cost, beside the board's own costs for the same work.
 #include "board/board_layout.h"
 #include "board/form1.h"
-#include "common/fonts.h"
 #include "digit/m_degit.h"
 #include "options/frm_option.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -64,14 +62,3 @@ void BM_CellColoursOnly(benchmark::State& state)
 BENCHMARK(BM_CellColoursOnly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tarvelo::registerFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
