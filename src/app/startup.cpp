@@ -10,6 +10,7 @@
 #include "options/set_prop.h"
 #include "settings/settings_file.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -23,6 +24,8 @@ Program::~Program() = default;
 
 void Program::Start()
 {
+    // Every window of the program, the console and the dialogs too, shows the board's icon.
+    QApplication::setWindowIcon(board_->windowIcon());
     board_->InitFareCells();
     SetStartUpValues(Options());
     board_->SetupPanelPicture();

@@ -41,6 +41,7 @@ TEST_F(ProgramTest, FirstStartWithoutSettings)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_TRUE(board.isVisible());
     EXPECT_TRUE(program->console().isVisible());
+    EXPECT_FALSE(program->console().windowIcon().isNull()) << "the console shows the board's icon too";
     expectStartUpPlaces(*program);
     for (int k = 1; k <= 84; ++k) {
         QLabel* label = board.lblSeiriNum(k);
