@@ -81,4 +81,9 @@ void MixerHalt(int channel)
     feeds()[size_t(channel)].pull = nullptr;
 }
 
+bool MixerPlaying(int channel)
+{
+    return MixerRate() != 0 && channel >= 0 && channel < kMixerChannelCount && Mix_Playing(channel) != 0;
+}
+
 } // namespace tarvelo

@@ -13,11 +13,14 @@ namespace tarvelo {
 using MixerPull = std::function<int(int16_t* out, int frames)>;
 
 // Starts `channel` playing what `pull` gives, in place of whatever it played. The channel stays
-// playing (Mix_Playing) until the stream ends or it is halted. False, with nothing playing, when
+// playing (MixerPlaying) until the stream ends or it is halted. False, with nothing playing, when
 // the mixer is closed or refuses the channel. User-interface thread.
 bool MixerFeed(int channel, MixerPull pull);
 
 // Halts the channel and lets go of its pull; once it returns, the pull is never called again.
 void MixerHalt(int channel);
+
+// Whether the channel is playing: fed and neither ended nor halted. False while the mixer is closed.
+bool MixerPlaying(int channel);
 
 } // namespace tarvelo

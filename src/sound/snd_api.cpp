@@ -2,6 +2,7 @@
 #include "sound/snd_api.h"
 
 #include "sound/mixer.h"
+#include "sound/mixer_feed.h"
 #include "sound/snd_kind.h"
 #include "sound/snd_sound.h"
 #include "sound/snd_soundfont.h"
@@ -9,8 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -82,7 +81,7 @@ void SndPlay(const QString& path, const QString& channel, int16_t wait, int16_t 
     const unsigned generation = slot.generation;
     const SndSound* playing = slot.sound.get();
     UiWait(std::numeric_limits<int>::max(), [index, generation, playing] {
-        return g_channels[size_t(index)].generation != generation || !Mix_Playing(index)
+        return g_channels[size_t(index)].generation != generation || !MixerPlaying(index)
             || playing->stalled(kWaitMarginMs);
     });
     // A negative pause would have been an endless sleep; it pauses not at all.

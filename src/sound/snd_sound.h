@@ -37,4 +37,7 @@ private:
 // its ending says, no soundfont, no mixer). A MIDI song may still be waiting for its soundfont.
 std::unique_ptr<SndSound> SndOpen(const QString& path, SndKind kind, int channel);
 
+// The stream SndOpen plays: the file decoded, or the song synthesized, in the open mixer's format.
+std::unique_ptr<SndSource> SndOpenSource(const QString& path, SndKind kind, int channel);
+
 } // namespace tarvelo

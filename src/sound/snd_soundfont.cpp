@@ -2,6 +2,7 @@
 #include "sound/snd_soundfont.h"
 
 #include "sound/mixer.h"
+#include "sound/snd_channel_synth.h"
 
 #include <fluidsynth.h>
 

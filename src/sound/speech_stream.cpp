@@ -1,25 +1,13 @@
-// speech_stream.cpp: a silent looping chunk on the speech channel whose effect fills it from the queue.
+// speech_stream.cpp: the speech channel is fed from the queue, silence whenever it runs dry.
 #include "sound/speech_stream.h"
 
 #include "sound/mixer.h"
-
-#include <SDL_mixer.h>
+#include "sound/mixer_feed.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace tarvelo {
-namespace {
-
-// The chunk only keeps the channel running; its silence is overwritten by the effect.
-Mix_Chunk* silentChunk()
-{
-    static Uint8 silence[4096] = {};
-    static Mix_Chunk* chunk = Mix_QuickLoad_RAW(silence, sizeof silence);
-    return chunk;
-}
-
-} // namespace
 
 // Never destroyed: a synthesizer still finishing while the program exits may push to it.
 SpeechStream& SpeechStream::instance()
@@ -37,16 +25,10 @@ uint64_t SpeechStream::begin(int rate)
         const std::lock_guard guard(lock_);
         resampler_.emplace(rate, MixerRate());
     }
-    if (!attached_) {
-        Mix_Chunk* chunk = silentChunk();
-        if (!chunk || Mix_PlayChannel(kSpeechChannel, chunk, -1) < 0)
-            return 0;
-        if (Mix_RegisterEffect(kSpeechChannel, effect, done, this) == 0) {
-            Mix_HaltChannel(kSpeechChannel);
-            return 0;
-        }
-        attached_ = true;
-    }
+    // The stream never ends by itself: between takes it plays silence.
+    if (!MixerFeed(kSpeechChannel, [this](int16_t* out, int frames) { return fill(out, frames); }))
+        return 0;
+    fed_ = true;
     return take_.load();
 }
 
@@ -69,8 +51,9 @@ void SpeechStream::halt()
         queue_.clear();
         resampler_.reset();
     }
-    if (attached_)
-        Mix_HaltChannel(kSpeechChannel);
+    // Only a channel that was fed is halted: a stop before any speech leaves the mixer unasked.
+    if (fed_.exchange(false))
+        MixerHalt(kSpeechChannel);
 }
 
 bool SpeechStream::playing(uint64_t take) const
@@ -85,28 +68,20 @@ void SpeechStream::setVolume(int percent)
 }
 
 // Runs on SDL's audio thread: mono speech goes to every output channel.
-void SpeechStream::effect(int, void* stream, int bytes, void* self)
+int SpeechStream::fill(int16_t* out, int frames)
 {
-    auto& s = *static_cast<SpeechStream*>(self);
-    auto* out = static_cast<int16_t*>(stream);
     const int channels = std::max(1, MixerChannels());
-    const int frames = bytes / int(sizeof(int16_t)) / channels;
-    const int volume = s.volume_.load();
-    const std::lock_guard guard(s.lock_);
+    const int volume = volume_.load();
+    const std::lock_guard guard(lock_);
     for (int f = 0; f < frames; ++f) {
         int16_t sample = 0;
-        if (!s.queue_.empty()) {
-            sample = int16_t(s.queue_.front() * volume / 100);
-            s.queue_.pop_front();
+        if (!queue_.empty()) {
+            sample = int16_t(queue_.front() * volume / 100);
+            queue_.pop_front();
         }
         std::fill_n(out + f * channels, channels, sample);
     }
-}
-
-// The channel was halted (by a stop or by the mixer closing): the next take starts it again.
-void SpeechStream::done(int, void* self)
-{
-    static_cast<SpeechStream*>(self)->attached_ = false;
+    return frames;
 }
 
 } // namespace tarvelo

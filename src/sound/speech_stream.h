@@ -40,15 +40,14 @@ public:
 
 private:
     SpeechStream() = default;
-    static void effect(int channel, void* stream, int bytes, void* self);
-    static void done(int channel, void* self);
+    int fill(int16_t* out, int frames);
 
     mutable std::mutex lock_;
     std::deque<int16_t> queue_;              // at the mixer's rate
     std::optional<SpeechResampler> resampler_;
     std::atomic<uint64_t> take_{0};
     std::atomic<int> volume_{100};
-    std::atomic<bool> attached_{false};      // the effect is registered on the playing channel
+    std::atomic<bool> fed_{false};           // the channel has been fed since it was last halted
 };
 
 } // namespace tarvelo

@@ -29,12 +29,13 @@ endforeach()
 
 must_succeed("dpkg -x" COMMAND dpkg -x ${deb} ${root})
 set(samples usr/share/tarvelo/samples)
+set(audio usr/lib/tarvelo/libtarvelo_audio.so)
 foreach(f usr/bin/tarvelo usr/bin/hy3tool usr/bin/tarvelo-say usr/bin/ticket-render usr/bin/tarvelo-ctl
           ${samples}/1.hy3 ${samples}/1tp.csv ${samples}/25.hy3 ${samples}/25tp.csv ${samples}/301.hy3
           ${samples}/301tp.csv ${samples}/readings.csv ${samples}/plugins/plain.4SP
           ${samples}/plugins/dated.4SP ${samples}/plugins/barcode.4SP
           usr/share/icons/hicolor/16x16/apps/tarvelo.png usr/share/icons/hicolor/48x48/apps/tarvelo.png
-          usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop)
+          usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop ${audio})
   if(NOT EXISTS ${root}/${f})
     message(FATAL_ERROR "the package has no ${f}")
   endif()
@@ -61,6 +62,14 @@ foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
     message(FATAL_ERROR "${program} takes its library from outside the package: ${library}")
   endif()
 endforeach()
+
+# The audio engine, which the programs load at their first sound, has every library it needs,
+# and the installed programs find it: speaking opens the audio output through it.
+must_succeed("ldd ${audio}" COMMAND ldd ${root}/${audio})
+if(out MATCHES "not found")
+  message(FATAL_ERROR "the audio engine misses a library:\n${out}")
+endif()
+must_succeed("tarvelo-say speaking" COMMAND ${user_env} ${root}/usr/bin/tarvelo-say --engine espeak 次は)
 
 must_succeed("the installed tarvelo" COMMAND ${user_env} ${root}/usr/bin/tarvelo --exit-when-shown
   WORKING_DIRECTORY ${root}/${samples})

@@ -2,7 +2,7 @@
 tarvelo_add_test(sndapi_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sndapi_kind_test.cpp ${CMAKE_CURRENT_LIST_DIR}/sndapi_play_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sndapi_midi_file_test.cpp
-  LIBS tarvelo_sound)
+  LIBS tarvelo_sound tarvelo_sdl_mixer)
 target_compile_definitions(sndapi_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 
 # Without any audio device; a binary of its own so that no earlier test has opened the mixer.
@@ -14,7 +14,7 @@ target_compile_definitions(sndapi_nodevice_tests PRIVATE SNDAPI_FIXTURES="${CMAK
 # The soundfont's loading; every case wants a run in which nothing has loaded it yet.
 tarvelo_add_test(sndapi_soundfont_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sndapi_soundfont_test.cpp
-  LIBS tarvelo_sound)
+  LIBS tarvelo_sound tarvelo_sdl_mixer)
 target_compile_definitions(sndapi_soundfont_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 
 tarvelo_add_fuzzer(fuzz_midi_file
