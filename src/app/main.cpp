@@ -19,8 +19,10 @@ int main(int argc, char** argv)
     tarvelo::StartOptions start;
     if (const std::optional<int> exitCode = tarvelo::ApplyStartOptions(argc, argv, &start))
         return *exitCode;
+    std::jthread fontConfig = tarvelo::ReadFontConfigAhead();
     tarvelo::ChooseWindowPlatform();
     QApplication app(argc, argv);
+    fontConfig.join();
     QApplication::setApplicationName(QStringLiteral("tarvelo"));
     // Only a confirmed closing of the console ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -7,6 +7,7 @@
 #include "board/scale_menu.h"
 #include "board/seiriken_num.h"
 #include "board/window_region.h"
+#include "common/fonts.h"
 #include "digit/m_degit.h"
 
 #include <QCloseEvent>
@@ -28,10 +29,7 @@ const QString kMissingObjectText = QStringLiteral("オブジェクト変数ま�
 
 QFont labelFont()
 {
-    QFont font(kLabelFontName);
-    font.setPointSizeF(11.25);
-    font.setBold(true);
-    return font;
+    return StandInFont(kLabelFontName, 11.25, true);
 }
 
 } // namespace

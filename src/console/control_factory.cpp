@@ -2,6 +2,7 @@
 #include "console/control_factory.h"
 
 #include "board/window_region.h"
+#include "common/fonts.h"
 #include "console/backward_scroll_bar.h"
 #include "console/digit_list.h"
 #include "console/preview_box.h"
@@ -50,10 +51,7 @@ QWidget* create(ControlKind kind, QWidget* parent)
 QFont fontOf(FontId id)
 {
     const FontSpec& spec = ConsoleFont(id);
-    QFont font(QString::fromUtf16(spec.family.data(), qsizetype(spec.family.size())));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    return font;
+    return StandInFont(QString::fromUtf16(spec.family.data(), qsizetype(spec.family.size())), spec.points, spec.bold);
 }
 
 bool isButton(ControlKind kind)

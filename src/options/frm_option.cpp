@@ -1,6 +1,7 @@
 // frm_option.cpp: the options dialog's creation, tabs and sub-pages, pickers, OK and closing.
 #include "options/frm_option.h"
 
+#include "common/fonts.h"
 #include "companion/Trv4Res.h"
 #include "digit/m_degit.h"
 #include "options/option_bindings.h"
@@ -55,9 +56,7 @@ frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
     setFixedSize(kClientSize);
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(StandInFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(kBackground));
     colours.setColor(QPalette::Button, toQColor(kBackground));

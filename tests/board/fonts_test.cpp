@@ -31,3 +31,18 @@ TEST(FontSubstitutions, SystemNamesResolveToInstalledJapaneseFamilies)
         EXPECT_EQ(QFontInfo(QFont(name)).family(), family);
     }
 }
+
+// A stand-in font goes straight to the face its name would reach through the substitutions, at
+// the size and weight asked; a family that is not one of the names is taken as it is.
+TEST(FontSubstitutions, StandInFontsDrawWithTheFaceOfTheirName)
+{
+    tarvelo::registerFontSubstitutions();
+    for (const char* name : {"ＭＳ ゴシック", "ＭＳ 明朝", "ＭＳ Ｐゴシック"}) {
+        SCOPED_TRACE(name);
+        const QFont font = tarvelo::StandInFont(QString::fromUtf8(name), 14.25, true);
+        EXPECT_EQ(font.family(), QFontInfo(QFont(QString::fromUtf8(name))).family());
+        EXPECT_EQ(font.pointSizeF(), 14.25);
+        EXPECT_TRUE(font.bold());
+    }
+    EXPECT_EQ(tarvelo::StandInFont(QStringLiteral("DejaVu Sans"), 9).family(), QStringLiteral("DejaVu Sans"));
+}
