@@ -20,12 +20,13 @@ set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 
-# The libraries come from dpkg-shlibdeps; the rest is what the program reads or runs at run time:
-# the fonts its faces stand in for, the stop-name strip's bitmap faces, Open JTalk with its
-# dictionary for the Mei voice; a soundfont for MIDI sounds and Qt's Japanese texts are welcome.
+# The libraries come from dpkg-shlibdeps, but for espeak-ng, which the program loads by its name
+# when it sets up speech; the rest is what the program reads or runs at run time: the fonts its
+# faces stand in for, the stop-name strip's bitmap faces, Open JTalk with its dictionary for the
+# Mei voice; a soundfont for MIDI sounds and Qt's Japanese texts are welcome.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${TARVELO_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, xfonts-shinonome, open-jtalk, open-jtalk-mecab-naist-jdic")
+  "libespeak-ng1, fonts-ipafont-gothic, fonts-ipafont-mincho, xfonts-shinonome, open-jtalk, open-jtalk-mecab-naist-jdic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fluid-soundfont-gm, qt6-translations-l10n")
 include(CPack)

@@ -9,6 +9,7 @@
 #include "options/option_store.h"
 #include "remote/start_remote.h"
 #include "sound/snd_watch.h"
+#include "sound/speech_espeak.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     tarvelo::StartOptions start;
     if (const std::optional<int> exitCode = tarvelo::ApplyStartOptions(argc, argv, &start))
         return *exitCode;
+    // Both take as long as a good part of the application's start, which needs neither.
+    std::jthread speech = tarvelo::LoadEspeakAhead();
     std::jthread fontConfig = tarvelo::ReadFontConfigAhead();
     tarvelo::ChooseWindowPlatform();
     QApplication app(argc, argv);

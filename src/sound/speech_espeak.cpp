@@ -1,9 +1,8 @@
 // speech_espeak.cpp: espeak-ng in synchronous mode, on a worker thread feeding the speech stream or into memory.
 #include "sound/speech_espeak.h"
 
+#include "sound/espeak_library.h"
 #include "sound/speech_stream.h"
-
-#include <espeak-ng/speak_lib.h>
 
 #include <QByteArray>
 
@@ -23,21 +22,22 @@ constexpr int kBufferMs = 20;
 // The Japanese voice, by its file in espeak-ng's data folder: selecting it by name reads every
 // voice file of every language first, a few milliseconds of the program's start. The name
 // stays as the way when the data is laid out otherwise.
-bool selectJapanese()
+bool selectJapanese(const EspeakLibrary& espeak)
 {
     const char* data = nullptr;
-    espeak_Info(&data);
-    if (data && espeak_SetVoiceByFile((QByteArray(data) + "/lang/jpx/ja").constData()) == EE_OK)
+    espeak.Info(&data);
+    if (data && espeak.SetVoiceByFile((QByteArray(data) + "/lang/jpx/ja").constData()) == EE_OK)
         return true;
-    return espeak_SetVoiceByName("ja") == EE_OK;
+    return espeak.SetVoiceByName("ja") == EE_OK;
 }
 
 // The output rate, or 0 when espeak-ng or its Japanese voice does not load.
 int espeakRate()
 {
     static const int rate = [] {
-        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, 0);
-        return r > 0 && selectJapanese() ? r : 0;
+        const EspeakLibrary* espeak = Espeak();
+        const int r = espeak ? espeak->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, 0) : 0;
+        return r > 0 && selectJapanese(*espeak) ? r : 0;
     }();
     return rate;
 }
@@ -58,17 +58,27 @@ int onSamples(short* samples, int count, espeak_EVENT* events)
     return feed && (*feed)(samples, std::max(0, count)) ? 0 : 1;
 }
 
-// One synthesis of the kana with the settings; the caller holds g_espeakLock.
+// One synthesis of the kana with the settings; the caller holds g_espeakLock and has found
+// espeak-ng loaded (a rate above 0).
 void synthesizeLocked(const QString& kana, const SpeechSettings& settings, Feed& feed)
 {
+    const EspeakLibrary& espeak = *Espeak();
     const QByteArray text = kana.toUtf8();
-    espeak_SetSynthCallback(onSamples);
-    espeak_SetParameter(espeakRATE, espeakSpeed(settings.speed), 0);
-    espeak_SetParameter(espeakPITCH, settings.pitch, 0);
-    espeak_Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &feed);
+    espeak.SetSynthCallback(onSamples);
+    espeak.SetParameter(espeakRATE, espeakSpeed(settings.speed), 0);
+    espeak.SetParameter(espeakPITCH, settings.pitch, 0);
+    espeak.Synth(text.constData(), size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &feed);
 }
 
 } // namespace
+
+std::jthread LoadEspeakAhead()
+{
+    return std::jthread([] {
+        const std::lock_guard guard(g_espeakLock);
+        espeakRate();
+    });
+}
 
 std::optional<SpeechWave> EspeakSynthesize(const QString& kana, const SpeechSettings& settings)
 {

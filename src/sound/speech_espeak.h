@@ -14,6 +14,11 @@
 
 namespace tarvelo {
 
+// Loads espeak-ng and its Japanese voice on a thread of its own, so that making the speech
+// engine (at the console's creation) finds them ready instead of loading them then; whether
+// speech is available is still decided there, by what this found. Start it early in the run.
+std::jthread LoadEspeakAhead();
+
 // Synthesizes kana (EspeakText of the reading layer) whole, for writing speech to a file;
 // nullopt when espeak-ng or its Japanese voice cannot be loaded.
 std::optional<SpeechWave> EspeakSynthesize(const QString& kana, const SpeechSettings& settings);

@@ -8,6 +8,7 @@ add_library(tarvelo_tape STATIC
   ${tape_dir}/speech_backend.h
   ${tape_dir}/speech_dialog.cpp ${tape_dir}/speech_dialog.h
   ${tape_dir}/speech_engine.h
+  ${tape_dir}/espeak_library.cpp ${tape_dir}/espeak_library.h
   ${tape_dir}/speech_espeak.cpp ${tape_dir}/speech_espeak.h
   ${tape_dir}/speech_jtalk.cpp ${tape_dir}/speech_jtalk.h
   ${tape_dir}/speech_resampler.cpp ${tape_dir}/speech_resampler.h
@@ -21,6 +22,10 @@ add_library(tarvelo_tape STATIC
   ${tape_dir}/tape_services.cpp ${tape_dir}/tape_services.h
   ${tape_dir}/tape_table.cpp ${tape_dir}/tape_table.h)
 target_link_libraries(tarvelo_tape
-  PUBLIC tarvelo_sound tarvelo_reading tarvelo_voice_data tarvelo_options tarvelo_common Trv4Res Qt6::Core Qt6::Widgets
-  PRIVATE PkgConfig::ESPEAKNG)
+  PUBLIC tarvelo_sound tarvelo_reading tarvelo_voice_data tarvelo_options tarvelo_common Trv4Res Qt6::Core Qt6::Widgets)
+# espeak-ng's header only: the library is loaded when speech is set up (espeak_library.h).
+target_include_directories(tarvelo_tape PRIVATE ${ESPEAKNG_INCLUDE_DIRS})
+# For tests that look at espeak-ng's state themselves, in the library instance speech loads.
+add_library(tarvelo_espeak INTERFACE)
+target_link_libraries(tarvelo_espeak INTERFACE PkgConfig::ESPEAKNG)
 set_target_properties(tarvelo_tape PROPERTIES POSITION_INDEPENDENT_CODE ON)
