@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo::board {
 namespace {
@@ -143,15 +144,34 @@ void drawUnlitEight(QPainter& p, const QRectF& box)
         p.drawPolygon(segment);
 }
 
-void drawPosition(QPainter& p, int k)
+// A position's field: grey, with four unlit eights.
+void drawField(QPainter& p, const QRect& field)
 {
-    fill(p, labelRect(k), Qt::black);
-    const QRect field = cellRect(k);
     fill(p, field, kField);
     constexpr int kDigits = 4;
     const double digitWidth = double(field.width()) / kDigits;
     for (int d = 0; d < kDigits; ++d)
         drawUnlitEight(p, QRectF(field.left() + d * digitWidth, field.top(), digitWidth, field.height()));
+}
+
+// At a whole-number ratio every field starts on a whole device pixel, so that all of them come
+// out pixel for pixel alike: one is drawn and copied to the others, which saves drawing some
+// two thousand smoothed segments at every start. At other ratios each is drawn where it is.
+void drawFields(QPainter& p, qreal ratio)
+{
+    if (ratio != std::floor(ratio)) {
+        for (int k = 1; k <= kCellCount; ++k)
+            drawField(p, cellRect(k));
+        return;
+    }
+    QImage one = DeviceImage(kCellSize, ratio);
+    {
+        QPainter painter(&one);
+        painter.setRenderHints(p.renderHints());
+        drawField(painter, QRect(QPoint(0, 0), kCellSize));
+    }
+    for (int k = 1; k <= kCellCount; ++k)
+        p.drawImage(cellRect(k).topLeft(), one);
 }
 
 } // namespace
@@ -164,7 +184,8 @@ QImage DrawPanelFace(qreal ratio)
     drawGrid(p);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 1; k <= kCellCount; ++k)
-        drawPosition(p, k);
+        fill(p, labelRect(k), Qt::black);
+    drawFields(p, ratio);
     drawScrews(p);
     return face;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -72,6 +73,42 @@ TEST(BoardRatio, PanelLinesHaveSharpEdges)
                 // Exactly scaled at whole ratios, to within a pixel at fractional ones.
                 EXPECT_LT(std::abs(drawn[i].second - expected[i].second * ratio), 1.0) << "run " << i;
             }
+        }
+    }
+}
+
+// Every position's field shows its four unlit eights in its own place at the whole ratios, where one
+// field is drawn for all, and drawn sharp: each square of ratio × ratio device pixels averages to
+// the pixel ratio 1 has there, give or take the smoothing of the segments' edges, and the squares
+// along those edges are not each of one colour, as they would be in a field drawn at ratio 1 and
+// enlarged.
+TEST(BoardRatio, EveryFieldShowsItsUnlitEightsInPlaceAndSharp)
+{
+    const QImage one = DrawPanelFace(1);
+    for (const int ratio : {2, 3}) {
+        const QImage face = DrawPanelFace(ratio);
+        for (int k = 1; k <= kCellCount; ++k) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << " position " << k);
+            const QRect field = cellRect(k);
+            double difference = 0;
+            int mixed = 0;
+            for (int y = field.top(); y <= field.bottom(); ++y) {
+                for (int x = field.left(); x <= field.right(); ++x) {
+                    int sum = 0, least = 255, most = 0;
+                    for (int dy = 0; dy < ratio; ++dy) {
+                        for (int dx = 0; dx < ratio; ++dx) {
+                            const int red = qRed(face.pixel(x * ratio + dx, y * ratio + dy));
+                            sum += red;
+                            least = std::min(least, red);
+                            most = std::max(most, red);
+                        }
+                    }
+                    difference += std::abs(sum / double(ratio * ratio) - qRed(one.pixel(x, y)));
+                    mixed += most != least;
+                }
+            }
+            EXPECT_LT(difference / (field.width() * field.height()), 1.0);
+            EXPECT_GT(mixed, 50);
         }
     }
 }
