@@ -1,10 +1,10 @@
-# no_audio_engine.cmake: programs copied where the audio engine module is not. tarvelo starts and
-# shows both windows without ever asking for it (a start plays nothing), and tarvelo-say, which
-# needs it to speak, ends with its message instead of crashing.
-#   cmake -DTARVELO=<tarvelo> -DSAY=<tarvelo-say> -DSAMPLES=<build/bin/samples> -DWORK=<scratch> -P no_audio_engine.cmake
+# no_audio_engine.cmake: programs copied with the companion library where the audio engine module
+# is not. tarvelo starts and shows both windows without ever asking for it (a start plays nothing),
+# and tarvelo-say, which needs it to speak, ends with its message instead of crashing.
+#   cmake -DTARVELO=<tarvelo> -DSAY=<tarvelo-say> -DCOMPANION=<libTrv4Res.so> -DSAMPLES=<build/bin/samples> -DWORK=<scratch> -P no_audio_engine.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home)
-file(COPY ${TARVELO} ${SAY} DESTINATION ${WORK})
+file(COPY ${TARVELO} ${SAY} ${COMPANION} DESTINATION ${WORK})
 get_filename_component(tarvelo ${TARVELO} NAME)
 get_filename_component(say ${SAY} NAME)
 set(user_env ${CMAKE_COMMAND} -E env HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/.config)

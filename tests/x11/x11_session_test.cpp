@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -104,9 +105,12 @@ protected:
             GTEST_SKIP() << "no X server (ctest runs this test under xvfb-run)";
         windowManager.start(QStringLiteral("openbox"), {});
         ASSERT_TRUE(waitFor([] { return run("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
-        // The settings file lives beside the executable: a copy of it in a folder of the test's own.
+        // The settings file lives beside the executable: a copy of it, with the library it finds
+        // beside itself, in a folder of the test's own.
         executable = home.filePath(QStringLiteral("tarvelo"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(TARVELO_EXECUTABLE), executable));
+        const QString companion = QStringLiteral(TARVELO_COMPANION);
+        ASSERT_TRUE(QFile::copy(companion, home.filePath(QFileInfo(companion).fileName())));
     }
 
     void TearDown() override
