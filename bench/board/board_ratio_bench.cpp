@@ -1,7 +1,7 @@
 // board_ratio_bench.cpp: a full refresh of the board (84 new fares, then the window repainted) on a
 // screen of ratio 2 beside the same on a plain screen, both screens in one run.
+#include "bench_app.h"
 #include "board/form1.h"
-#include "common/fonts.h"
 #include "digit/m_degit.h"
 
 #include <QApplication>
@@ -85,10 +85,5 @@ int main(int argc, char** argv)
         {"name": "double", "x": 1280, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    QApplication app(argc, argv);
-    tarvelo::registerFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvelo::RunWindowBenchmarks(argc, argv);
 }
