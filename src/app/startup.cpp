@@ -4,7 +4,6 @@
 #include "app/window_host.h"
 #include "board/form1.h"
 #include "console/frm_ctl.h"
-#include "console/preview_box.h"
 #include "options/frm_option.h"
 #include "options/option_store.h"
 #include "options/set_prop.h"
@@ -31,19 +30,16 @@ void Program::Start()
     board_->SetupPanelPicture();
 
     // Creating the console gives the board its caption, shapes the keys and starts the speech
-    // engine; the dialog, which reaches the console's backlight and ticket preview, comes with it.
+    // engine. The options dialog is made at its first opening: until then the options alone hold
+    // what it shows, and a start does not wait for its six pages.
     console_ = std::make_unique<console::frmCtl>(*board_);
     console::frmCtl& console = *console_;
-    dialog_ = std::make_unique<frmOption>(Options(), *board_,
-                                          ConsoleBacklight{[&console](int m) { return console.backlightMode() == m; },
-                                                           [&console](qint16 m) { console.Option4_Click(m); }},
-                                          ConsolePreview{console.picSeirikenPrev(), console.Combo1()});
-    console.setOptionsDialog(dialog_.get());
+    console.setOptionsDialog([this] { return &optionsDialog(); });
     board_->setConsoleWindow(&console);
-    host_ = std::make_unique<WindowHost>(*board_, console, *dialog_);
+    host_ = std::make_unique<WindowHost>(*board_, console, [this] { return dialog_.get(); });
     console.setSaveSettings([this] { SaveIni(*host_, Options(), files_.save); });
     QObject::connect(&console, &console::frmCtl::shutdownConfirmed, &console, [this] { ended_ = true; });
-    dialog_->SetProp();
+    host_->SetProp();
 
     // Placed before it is shown too, so that it appears in its corner from the start.
     console.PlaceAtBottomRight();
@@ -63,6 +59,13 @@ void Program::Start()
         manager.release();
     });
 #endif
+}
+
+frmOption& Program::optionsDialog()
+{
+    if (!dialog_)
+        dialog_ = std::make_unique<frmOption>(Options(), *board_, BacklightOf(*console_), PreviewOf(*console_));
+    return *dialog_;
 }
 
 bool Program::SessionEnding(bool mayAsk)

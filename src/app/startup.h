@@ -37,7 +37,8 @@ public:
 
     board::Form1& board() { return *board_; }
     console::frmCtl& console() { return *console_; }
-    frmOption& optionsDialog() { return *dialog_; }
+    // The options dialog, made at the first call (after Start).
+    frmOption& optionsDialog();
 
 private:
     SettingsFiles files_;

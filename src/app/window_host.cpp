@@ -4,8 +4,10 @@
 #include "app/screen_position.h"
 #include "board/form1.h"
 #include "console/frm_ctl.h"
+#include "console/preview_box.h"
 #include "digit/m_degit.h"
 #include "options/frm_option.h"
+#include "options/option_store.h"
 
 #include <QCheckBox>
 
@@ -35,8 +37,19 @@ std::optional<QPoint> restoredPosition(QPoint device, const QWidget& window)
 
 } // namespace
 
-WindowHost::WindowHost(board::Form1& board, console::frmCtl& console, frmOption& dialog)
-    : board_(board), console_(console), dialog_(dialog)
+ConsoleBacklight BacklightOf(console::frmCtl& console)
+{
+    return {[&console](int mode) { return console.backlightMode() == mode; },
+            [&console](qint16 mode) { console.Option4_Click(mode); }};
+}
+
+ConsolePreview PreviewOf(console::frmCtl& console)
+{
+    return {console.picSeirikenPrev(), console.Combo1()};
+}
+
+WindowHost::WindowHost(board::Form1& board, console::frmCtl& console, std::function<frmOption*()> madeDialog)
+    : board_(board), console_(console), madeDialog_(std::move(madeDialog))
 {
 }
 
@@ -128,19 +141,25 @@ void WindowHost::Option4_Click(qint16 mode)
     console_.Option4_Click(mode);
 }
 
+// Before the dialog is made the options hold its preview colours; it shows them when made.
 void WindowHost::setPreviewColours(const CellColours& colours)
 {
-    setColours(*dialog_.M_Degit1(), colours);
+    if (frmOption* dialog = madeDialog_())
+        setColours(*dialog->M_Degit1(), colours);
 }
 
+// Before the dialog is made only the console shows the plug-in; the dialog's page shows the
+// plug-in in use when it is made.
 qint32 WindowHost::SetPlgin(const QString& path)
 {
-    return dialog_.SetPlgin(path);
+    if (frmOption* dialog = madeDialog_())
+        return dialog->SetPlgin(path);
+    return SetConsolePlugin(path, PreviewOf(console_));
 }
 
 void WindowHost::SetProp()
 {
-    dialog_.SetProp();
+    tarvelo::SetProp(Options(), board_, BacklightOf(console_));
 }
 
 } // namespace tarvelo

@@ -1,11 +1,13 @@
 // window_host.h: the settings host over the real windows: the board, the console and the options dialog.
 #pragma once
 
+#include "options/frm_option.h"
 #include "settings/settings_host.h"
+
+#include <functional>
 
 namespace tarvelo {
 
-class frmOption;
 namespace board {
 class Form1;
 }
@@ -13,11 +15,16 @@ namespace console {
 class frmCtl;
 }
 
+// What the options dialog and SetProp reach of the console: its backlight and its ticket preview.
+ConsoleBacklight BacklightOf(console::frmCtl& console);
+ConsolePreview PreviewOf(console::frmCtl& console);
+
+// The options dialog is made when first opened: madeDialog gives it, or null before then.
 // Positions go out and come back in screen pixels. A saved position that would leave a
 // window wholly off every screen connected now puts it back at its start-up place instead.
 class WindowHost final : public SettingsHost {
 public:
-    WindowHost(board::Form1& board, console::frmCtl& console, frmOption& dialog);
+    WindowHost(board::Form1& board, console::frmCtl& console, std::function<frmOption*()> madeDialog);
 
     DegitCellInfo fareCellInfo(int cell) const override;
     void restoreFareCell(int cell, const DegitCellInfo& info, const CellColours& colours) override;
@@ -42,7 +49,7 @@ public:
 private:
     board::Form1& board_;
     console::frmCtl& console_;
-    frmOption& dialog_;
+    std::function<frmOption*()> madeDialog_;
 };
 
 } // namespace tarvelo

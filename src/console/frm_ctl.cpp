@@ -261,11 +261,12 @@ void frmCtl::Command8_Click()
 
 void frmCtl::Command4_Click()
 {
-    if (!options_)
+    frmOption* options = options_ ? options_() : nullptr;
+    if (!options)
         return;
     board_.setEnabled(false);
     setEnabled(false);
-    options_->ShowModal(this);
+    options->ShowModal(this);
     board_.setEnabled(true);
     setEnabled(true);
     ChimeiCtl_B* strip = board_.ChimeiCtl();

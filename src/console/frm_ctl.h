@@ -91,7 +91,8 @@ public:
     // "設定...": the options dialog, over a disabled board and console; afterwards the strip
     // draws the current stop's name anew, so changed fonts and colours show at once.
     void Command4_Click();
-    void setOptionsDialog(frmOption* dialog) { options_ = dialog; }
+    // What "設定..." opens: the dialog, made by the first call.
+    void setOptionsDialog(std::function<frmOption*()> dialog) { options_ = std::move(dialog); }
     // Puts the console's frame into the bottom-right corner of its screen's available area.
     // A window manager frames the console only after it is shown; the console then moves
     // once more so that its frame, not its client area, fits the corner.
@@ -202,7 +203,7 @@ private:
     };
 
     board::Form1& board_;
-    frmOption* options_ = nullptr;
+    std::function<frmOption*()> options_;
     QHash<QString, QWidget*> controls_;
     QMenu* mnuHide_ = nullptr;
     KeypadEntry keypad_;

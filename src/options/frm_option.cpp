@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QWindow>
 
 namespace tarvelo {
@@ -72,6 +71,7 @@ frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight
             showPreviewColours();
     });
     showPreviewColours();
+    showPluginInUse();
 
     // The first opening shows the folder page, and the stop-advance sounds on the sound page.
     pages_ = buttonGroup(controls_, QStringLiteral("Option1"), kOptionPageCount, this);
@@ -84,8 +84,9 @@ frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight
     soundPages_->button(1)->click();
 }
 
-// The creation steps: the preview cell's size, the cell and column lists, the numbering styles
-// and today's date for the fixed ticket date. The bindings then show the stored choices.
+// The creation steps: the preview cell's size, the cell and column lists and the numbering
+// styles. The bindings then show the stored choices; the fixed ticket date among them is
+// today's unless one was restored, as the store starts with it.
 void frmOption::fillLists()
 {
     M_Degit1()->setDegitSize(0);
@@ -95,7 +96,6 @@ void frmOption::fillLists()
     for (QStringView list : {u"Combo1", u"Combo4(4)"})
         control<QComboBox>(list)->addItems(countingItems(kColumnItems));
     AddComboItem();
-    options_.setText(u"Label10", QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 void frmOption::AddComboItem()

@@ -25,7 +25,12 @@ struct ConsolePreview {
     QComboBox* Combo1 = nullptr;
 };
 
-// Created once at start-up, hidden; shown modally and left only through OK, which applies
+// The console's part of loading the ticket plug-in at path, for a start before the dialog is made:
+// the preview box sized to its ticket and, when it offers a choice, the company list. Returns 2
+// when loaded, 0 (changing nothing) for an empty or invalid path.
+qint32 SetConsolePlugin(const QString& path, const ConsolePreview& preview);
+
+// Made when first needed, hidden; shown modally and left only through OK, which applies
 // every display option. It has no close box and Escape does nothing; a close request from the
 // window manager (which X11 cannot forbid) acts as OK.
 class frmOption : public QDialog {
@@ -71,6 +76,8 @@ private:
     void Command11_Click();
     void Command7_Click();
     void showPreviewColours();
+    // The page shows the plug-in in use, as its path option names it.
+    void showPluginInUse();
 
     OptionStore& options_;
     board::Form1& board_;

@@ -13,29 +13,70 @@
 
 namespace tarvelo {
 
-qint32 frmOption::SetPlgin(const QString& path)
+namespace {
+
+struct LoadedPlugin {
+    QByteArray file; // the path as the library reads it
+    PlgInfo info{};
+};
+
+std::optional<LoadedPlugin> loadPlugin(const QString& path)
 {
     // The library reads paths in CP932; a path it cannot carry names no plug-in it could load.
     const std::optional<QByteArray> file = toCp932(path);
     if (path.isEmpty() || !file)
-        return 0;
-    PlgInfo info{};
-    if (Trv4_GetPlgInfo(file->constData(), &info) == 0)
-        return 0;
-    Trv4_SetPlgComment(file->constData(), control<QPlainTextEdit>(u"txtPlginComment"));
-    auto* lines = control<QListWidget>(u"List1");
-    lines->clear();
-    lines->addItems(plugin::CapabilityLines(info));
-    if (preview_.picSeirikenPrev)
-        preview_.picSeirikenPrev->resize(info.Width, info.Height);
-    if (preview_.Combo1) {
+        return std::nullopt;
+    LoadedPlugin plugin{*file};
+    if (Trv4_GetPlgInfo(plugin.file.constData(), &plugin.info) == 0)
+        return std::nullopt;
+    return plugin;
+}
+
+void showOnConsole(const LoadedPlugin& plugin, const ConsolePreview& preview)
+{
+    if (preview.picSeirikenPrev)
+        preview.picSeirikenPrev->resize(plugin.info.Width, plugin.info.Height);
+    if (preview.Combo1) {
         // The list always holds the companies of the plug-in in use, none when it offers no choice.
-        if (info.CorpSwitch >= 1)
-            Trv4_SetCorpAddList(file->constData(), preview_.Combo1);
+        if (plugin.info.CorpSwitch >= 1)
+            Trv4_SetCorpAddList(plugin.file.constData(), preview.Combo1);
         else
-            preview_.Combo1->clear();
+            preview.Combo1->clear();
     }
+}
+
+void showOnPage(const LoadedPlugin& plugin, QPlainTextEdit* remarks, QListWidget* lines)
+{
+    Trv4_SetPlgComment(plugin.file.constData(), remarks);
+    lines->clear();
+    lines->addItems(plugin::CapabilityLines(plugin.info));
+}
+
+} // namespace
+
+qint32 SetConsolePlugin(const QString& path, const ConsolePreview& preview)
+{
+    const std::optional<LoadedPlugin> plugin = loadPlugin(path);
+    if (!plugin)
+        return 0;
+    showOnConsole(*plugin, preview);
     return 2;
+}
+
+qint32 frmOption::SetPlgin(const QString& path)
+{
+    const std::optional<LoadedPlugin> plugin = loadPlugin(path);
+    if (!plugin)
+        return 0;
+    showOnPage(*plugin, control<QPlainTextEdit>(u"txtPlginComment"), control<QListWidget>(u"List1"));
+    showOnConsole(*plugin, preview_);
+    return 2;
+}
+
+void frmOption::showPluginInUse()
+{
+    if (const std::optional<LoadedPlugin> plugin = loadPlugin(options_.text(u"txtSeiriPlgDir")))
+        showOnPage(*plugin, control<QPlainTextEdit>(u"txtPlginComment"), control<QListWidget>(u"List1"));
 }
 
 // Choosing a plug-in file. A cancelled picker changes nothing; a file that does not load is

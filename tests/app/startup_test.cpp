@@ -148,11 +148,12 @@ TEST_F(ProgramTest, SavedPluginIsLoadedAgain)
     Options().setText(u"txtSeiriPlgDir", QStringLiteral(TARVELO_PLUGIN_SAMPLES "/barcode.4SP"));
     endWithYes(std::move(first));
 
+    // The console shows it from the start; the dialog, made at its first opening, shows it too.
     const auto next = start();
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(next->optionsDialog().control<QListWidget>(u"List1")->count(), 10);
     EXPECT_EQ(next->console().picSeirikenPrev()->size(), QSize(230, 115));
     EXPECT_EQ(next->console().Combo1()->count(), 2); // its two companies
+    EXPECT_EQ(next->optionsDialog().control<QListWidget>(u"List1")->count(), 10);
 }
 
 TEST_F(ProgramTest, ListIndexBeyondItsListStopsTheLoad)

@@ -58,7 +58,7 @@ TEST_F(ConsoleTest, SettingsButtonShowsTheOptionsOverStillWindowsThenRedrawsTheS
 {
     frmOption options(Options(), board, {[this](int m) { return console->backlightMode() == m; },
                                          [this](qint16 m) { console->Option4_Click(m); }});
-    console->setOptionsDialog(&options);
+    console->setOptionsDialog([&options] { return &options; });
     writeRoute("7.hy3", 4);
     ASSERT_EQ(console->SetRoute("7", "2"), console::OpResult::Done);
     board.ChimeiCtl()->SetChimei(QString()); // so that only the redraw can bring the name back

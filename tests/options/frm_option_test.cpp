@@ -220,14 +220,17 @@ TEST_F(OptionDialog, ListsHoldTheirItems)
     EXPECT_EQ(get<QComboBox>(u"Combo3")->currentIndex(), -1); // no font chosen yet
 }
 
-TEST_F(OptionDialog, CreationShowsTodayAndThePreviewValue)
+// The dialog is made at its first opening, after the settings were restored: it shows the
+// stored date (today's in a fresh store) and changes none.
+TEST_F(OptionDialog, CreationShowsTheStoredDateAndThePreviewValue)
 {
     OptionStore stored;
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    EXPECT_EQ(frmOption(stored, board, {}).control<QLabel>(u"Label10")->text(), today);
     stored.setText(u"Label10", QStringLiteral("2001/02/03"));
     frmOption fresh(stored, board, {});
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
-    EXPECT_EQ(stored.text(u"Label10"), today);
-    EXPECT_EQ(fresh.control<QLabel>(u"Label10")->text(), today);
+    EXPECT_EQ(stored.text(u"Label10"), QStringLiteral("2001/02/03"));
+    EXPECT_EQ(fresh.control<QLabel>(u"Label10")->text(), QStringLiteral("2001/02/03"));
     EXPECT_EQ(fresh.M_Degit1()->DegitSize(), 0);
     EXPECT_EQ(fresh.M_Degit1()->Value(), DigitValue(QStringLiteral("123")));
 }

@@ -55,7 +55,7 @@ protected:
             ConsoleBacklight{[this](int m) { return console->backlightMode() == m; },
                              [this](qint16 m) { console->Option4_Click(m); }},
             ConsolePreview{console->picSeirikenPrev(), console->Combo1()});
-        console->setOptionsDialog(dialog.get());
+        console->setOptionsDialog([this] { return dialog.get(); });
         console->setPreviewOpen(true);
         console->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(console.get()));
