@@ -23,6 +23,12 @@ bool IsKana(char16_t c)
     return IsHiragana(c) || IsKatakana(c);
 }
 
+bool IsKanji(char32_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF)
+        || (c >= 0x20000 && c <= 0x3FFFF) || c == 0x3005;
+}
+
 QString ToKatakana(const QString& text)
 {
     QString out = text;

@@ -1,4 +1,4 @@
-// kana.h: conversions between hiragana and katakana, and the katakana form of a spoken reading.
+// kana.h: kana and kanji told apart, conversions between hiragana and katakana, and the katakana form of a spoken reading.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@ namespace tarvelo {
 bool IsHiragana(char16_t c);
 bool IsKatakana(char16_t c); // ー counts as katakana
 bool IsKana(char16_t c);
+bool IsKanji(char32_t c); // 々 counts as a kanji
 
 QString ToKatakana(const QString& text);
 QString ToHiragana(const QString& text);

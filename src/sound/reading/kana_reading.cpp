@@ -67,12 +67,6 @@ std::string readEuc(const std::string& euc)
     return result;
 }
 
-bool isKanji(char32_t u)
-{
-    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF)
-        || (u >= 0x20000 && u <= 0x3FFFF) || u == 0x3005;
-}
-
 // The particles は and へ are written as they were once said but read "wa" and "e"; the kana
 // voice reads them by their letters, which mangles the commonest phrase of all, "次は".
 // Taken as a particle: は or へ right after a kanji or a katakana word ("バスは"), は after
@@ -85,7 +79,7 @@ bool isParticle(const QString& text, qsizetype i, bool afterWord)
     if (i == 0)
         return afterWord;
     const QChar before = text[i - 1];
-    return isKanji(before.unicode()) || IsKatakana(before.unicode())
+    return IsKanji(before.unicode()) || IsKatakana(before.unicode())
         || (c == u'は' && (before == u'で' || before == u'に' || before == u'と'));
 }
 
@@ -106,7 +100,7 @@ QString readText(const QString& text)
         run.clear();
         const size_t skip = std::min(rest.size(), utf8Length(static_cast<unsigned char>(rest.front())));
         const QList<uint> code = QString::fromUtf8(rest.data(), qsizetype(skip)).toUcs4();
-        if (code.isEmpty() || !isKanji(code.front()))
+        if (code.isEmpty() || !IsKanji(code.front()))
             result.append(rest.substr(0, skip));
         return skip;
     });

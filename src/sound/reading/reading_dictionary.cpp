@@ -1,17 +1,13 @@
 // reading_dictionary.cpp: longest-match scanning over the pieces of a text.
 #include "sound/reading/reading_dictionary.h"
 
+#include "sound/reading/kana.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace tarvelo {
 namespace {
-
-bool isKanji(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) || u == 0x3005;
-}
 
 // At least n kanji just before `at`, none of them before `from`.
 bool kanjiBefore(const QString& text, qsizetype from, qsizetype at, int n)
@@ -19,7 +15,7 @@ bool kanjiBefore(const QString& text, qsizetype from, qsizetype at, int n)
     if (at - from < n)
         return false;
     for (qsizetype i = at - n; i < at; ++i)
-        if (!isKanji(text[i]))
+        if (!IsKanji(text[i].unicode()))
             return false;
     return true;
 }
