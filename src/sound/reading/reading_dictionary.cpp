@@ -46,22 +46,21 @@ std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiec
         qsizetype open = 0; // start of the stretch not yet matched
         qsizetype i = 0;
         while (i < text.size()) {
-            qsizetype matched = 0;
-            for (qsizetype n = std::min(longest_, text.size() - i); n > 0 && matched == 0; --n) {
+            const ReadingEntry* matched = nullptr;
+            for (qsizetype n = std::min(longest_, text.size() - i); n > 0 && !matched; --n) {
                 const auto entry = readings_.constFind(QStringView(text).mid(i, n).toString());
                 if (entry != readings_.cend()
                     && (kanjiBefore(text, open, i, entry->kanjiBefore) || (i == open && (i > 0 || follows))))
-                    matched = n;
+                    matched = &*entry;
             }
-            if (matched == 0) {
+            if (!matched) {
                 ++i;
                 continue;
             }
             if (i > open)
                 out.push_back({text.mid(open, i - open), QString()});
-            const QString surface = text.mid(i, matched);
-            out.push_back({surface, readings_.value(surface).reading});
-            i += matched;
+            out.push_back({matched->surface, matched->reading});
+            i += matched->surface.size();
             open = i;
         }
         if (open < text.size())
