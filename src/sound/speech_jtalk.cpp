@@ -38,9 +38,7 @@ std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSetti
         if (!WriteJTalkText(dir.filePath(kTextFile), sentence))
             return std::nullopt;
         QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(kJTalkProgram, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
+        StartJTalk(process, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
         if (!process.waitForFinished(kSentenceTimeoutMs) || process.exitStatus() != QProcess::NormalExit
             || process.exitCode() != 0)
             return std::nullopt;
@@ -82,14 +80,12 @@ void JTalkVoice::startNext()
         return;
     }
     process_ = new QProcess(this);
-    process_->setStandardOutputFile(QProcess::nullDevice());
-    process_->setStandardErrorFile(QProcess::nullDevice());
     connect(process_, &QProcess::finished, this, &JTalkVoice::sentenceDone);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             sentenceDone(-1, QProcess::CrashExit);
     });
-    process_->start(kJTalkProgram, JTalkArguments(dir_->filePath(kTextFile), dir_->filePath(kWaveFile), settings_));
+    StartJTalk(*process_, JTalkArguments(dir_->filePath(kTextFile), dir_->filePath(kWaveFile), settings_));
 }
 
 void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)

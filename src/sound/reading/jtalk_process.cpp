@@ -11,6 +11,13 @@ QStringList JTalkCommandLine(const QString& voiceFile, const QStringList& extra,
         + QStringList{textFile};
 }
 
+void StartJTalk(QProcess& process, const QStringList& arguments)
+{
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral("open_jtalk"), arguments);
+}
+
 bool WriteJTalkText(const QString& path, const QString& text)
 {
     QString line = text;

@@ -55,10 +55,7 @@ std::vector<std::optional<QString>> JTalkReadings(const QStringList& texts, cons
         if (!WriteJTalkText(textFile, texts[i]))
             continue;
         auto process = std::make_unique<QProcess>();
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->setStandardErrorFile(QProcess::nullDevice());
-        process->start(kJTalkProgram,
-                       JTalkCommandLine(voiceFile, kAnalysisOnly + QStringList{QStringLiteral("-ot"), dir.filePath(QStringLiteral("%1.trace").arg(i))}, textFile));
+        StartJTalk(*process, JTalkCommandLine(voiceFile, kAnalysisOnly + QStringList{QStringLiteral("-ot"), dir.filePath(QStringLiteral("%1.trace").arg(i))}, textFile));
         if (!process->waitForStarted())
             return out; // no open_jtalk: nothing more will run either
         running.push_back({i, std::move(process)});
