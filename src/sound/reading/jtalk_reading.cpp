@@ -32,6 +32,7 @@ std::vector<std::optional<QString>> JTalkReadings(const QStringList& texts, cons
     const int window = std::clamp(QThread::idealThreadCount(), 1, 8);
     struct Run {
         qsizetype index;
+        QString traceFile;
         std::unique_ptr<QProcess> process;
     };
     std::deque<Run> running;
@@ -44,7 +45,7 @@ std::vector<std::optional<QString>> JTalkReadings(const QStringList& texts, cons
         }
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return;
-        QFile trace(dir.filePath(QStringLiteral("%1.trace").arg(run.index)));
+        QFile trace(run.traceFile);
         if (trace.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = trace.readAll();
             out[size_t(run.index)] = JTalkTraceReading(std::string_view(bytes.constData(), size_t(bytes.size())));
@@ -54,11 +55,12 @@ std::vector<std::optional<QString>> JTalkReadings(const QStringList& texts, cons
         const QString textFile = dir.filePath(QStringLiteral("%1.txt").arg(i));
         if (!WriteJTalkText(textFile, texts[i]))
             continue;
+        const QString traceFile = dir.filePath(QStringLiteral("%1.trace").arg(i));
         auto process = std::make_unique<QProcess>();
-        StartJTalk(*process, JTalkCommandLine(voiceFile, kAnalysisOnly + QStringList{QStringLiteral("-ot"), dir.filePath(QStringLiteral("%1.trace").arg(i))}, textFile));
+        StartJTalk(*process, JTalkCommandLine(voiceFile, kAnalysisOnly + QStringList{QStringLiteral("-ot"), traceFile}, textFile));
         if (!process->waitForStarted())
             return out; // no open_jtalk: nothing more will run either
-        running.push_back({i, std::move(process)});
+        running.push_back({i, traceFile, std::move(process)});
         if (int(running.size()) >= window) {
             finish(running.front());
             running.pop_front();
