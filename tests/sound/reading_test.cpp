@@ -1,6 +1,5 @@
 // reading_test.cpp: the reading layer: numbers, kana, the author's readings.csv, Open JTalk's trace,
 // sentences, and the built-in corrections row by row through both readers.
-#include "sound/reading/jtalk_reading.h"
 #include "sound/reading/jtalk_trace.h"
 #include "sound/reading/kana.h"
 #include "sound/reading/number_reading.h"
@@ -204,20 +203,10 @@ protected:
                                                     const std::vector<const ReadingDictionary*>& builtIns,
                                                     const ReadingDictionary* author = nullptr)
     {
-        std::vector<std::optional<QString>> out;
-        QStringList inputs;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const auto pieces = FixReadings(texts[i], author, *builtIns[size_t(i)]);
-            if (engine == SpeechKind::Espeak)
-                out.push_back(ShownReading(EspeakText(pieces)));
-            else
-                inputs.push_back(JTalkText(pieces));
-        }
-        if (engine == SpeechKind::JTalk)
-            for (std::optional<QString>& r : out = JTalkReadings(inputs, MeiVoiceFile(MeiStyle::Normal)))
-                if (r)
-                    r = ShownReading(*r);
-        return out;
+        std::vector<std::vector<ReadingPiece>> pieces;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            pieces.push_back(FixReadings(texts[i], author, *builtIns[size_t(i)]));
+        return SpokenReadings(pieces, engine, MeiVoiceFile(MeiStyle::Normal));
     }
 };
 

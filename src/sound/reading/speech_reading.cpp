@@ -45,15 +45,24 @@ QString JTalkText(const std::vector<ReadingPiece>& pieces)
 std::vector<std::optional<QString>> SpokenReadings(const QStringList& texts, SpeechKind engine,
                                                    const ReadingDictionary* author, const QString& jtalkVoice)
 {
+    std::vector<std::vector<ReadingPiece>> pieces;
+    for (const QString& text : texts)
+        pieces.push_back(FixReadings(text, engine, author));
+    return SpokenReadings(pieces, engine, jtalkVoice);
+}
+
+std::vector<std::optional<QString>> SpokenReadings(const std::vector<std::vector<ReadingPiece>>& texts,
+                                                   SpeechKind engine, const QString& jtalkVoice)
+{
     std::vector<std::optional<QString>> out;
     if (engine == SpeechKind::Espeak) {
-        for (const QString& text : texts)
-            out.push_back(ShownReading(EspeakText(FixReadings(text, engine, author))));
+        for (const std::vector<ReadingPiece>& pieces : texts)
+            out.push_back(ShownReading(EspeakText(pieces)));
         return out;
     }
     QStringList inputs;
-    for (const QString& text : texts)
-        inputs.push_back(JTalkText(FixReadings(text, engine, author)));
+    for (const std::vector<ReadingPiece>& pieces : texts)
+        inputs.push_back(JTalkText(pieces));
     out = JTalkReadings(inputs, jtalkVoice);
     for (std::optional<QString>& reading : out)
         if (reading)

@@ -29,5 +29,8 @@ QString JTalkText(const std::vector<ReadingPiece>& pieces);
 // Open JTalk needs a voice file to run; a text it could not read gives nullopt.
 std::vector<std::optional<QString>> SpokenReadings(const QStringList& texts, SpeechKind engine,
                                                    const ReadingDictionary* author, const QString& jtalkVoice = {});
+// The same for texts already cut into pieces (FixReadings).
+std::vector<std::optional<QString>> SpokenReadings(const std::vector<std::vector<ReadingPiece>>& texts,
+                                                   SpeechKind engine, const QString& jtalkVoice = {});
 
 } // namespace tarvelo
