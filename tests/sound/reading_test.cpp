@@ -240,7 +240,7 @@ TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
                                                          : ShownReading(q(row.reading)));
         std::vector<ReadingEntry> rest;
         for (const ReadingCorrection& other : rows)
-            if (&other != &row && (engine == SpeechKind::Espeak ? other.espeak : other.jtalk))
+            if (&other != &row && other.neededBy(engine))
                 rest.push_back({q(other.surface), q(other.reading), other.kanjiBefore});
         without.emplace_back(rest);
     }
@@ -251,7 +251,7 @@ TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
     const auto bare = read(engine, texts, withoutRows);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(std::string(name(engine)) + ": " + show(texts[qsizetype(i)]));
-        const bool marked = engine == SpeechKind::Espeak ? rows[i].espeak : rows[i].jtalk;
+        const bool marked = rows[i].neededBy(engine);
         ASSERT_TRUE(corrected[i] && bare[i]);
         EXPECT_EQ(*corrected[i], expected[qsizetype(i)]);
         if (marked) {

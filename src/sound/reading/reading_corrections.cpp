@@ -67,7 +67,7 @@ ReadingDictionary dictionaryFor(SpeechKind engine)
 {
     std::vector<ReadingEntry> entries;
     for (const ReadingCorrection& c : kCorrections)
-        if (engine == SpeechKind::Espeak ? c.espeak : c.jtalk)
+        if (c.neededBy(engine))
             entries.push_back({QString::fromUtf16(c.surface), QString::fromUtf16(c.reading), c.kanjiBefore});
     return ReadingDictionary(entries);
 }

@@ -19,6 +19,8 @@ struct ReadingCorrection {
     bool espeak; // kakasi's reading needs it
     bool jtalk;  // Open JTalk's reading needs it
     int kanjiBefore = 0; // see ReadingEntry
+
+    bool neededBy(SpeechKind engine) const { return engine == SpeechKind::Espeak ? espeak : jtalk; }
 };
 
 std::span<const ReadingCorrection> BuiltInCorrections();
