@@ -119,7 +119,7 @@ QString fixture(const char* name)
 // The pronunciation is taken (ワ for は, イッ in 一丁目), long vowels as spelled, punctuation kept.
 TEST(JTalkTrace, ReadsTheAnalysisAsSpoken)
 {
-    const QByteArray trace = fixture("district.trace").toUtf8();
+    const QByteArray trace = fixture("trace_corpus/district.trace").toUtf8();
     ASSERT_FALSE(trace.isEmpty());
     EXPECT_EQ(JTalkTraceReading(trace.toStdString()), q(u"ホンマチイッチョウメノセイリケンワ、オトリクダサイ。"));
     EXPECT_EQ(JTalkTraceReading("[Output label]\n0 1 x\n"), std::nullopt);
@@ -264,7 +264,7 @@ TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
 // own reading (長尾 is ちょうび to Open JTalk, 平野 へいや to kakasi).
 TEST_P(Readers, AuthorsReadingsWin)
 {
-    const ReadingFile file = ReadReadingFile(fixture("readings.csv").toUtf8().toStdString());
+    const ReadingFile file = ReadReadingFile(fixture("readings_corpus/readings.csv").toUtf8().toStdString());
     ASSERT_TRUE(file.problems.empty());
     const QStringList texts = {q(u"次は、矢野口です。"), q(u"次は、長尾二丁目です。"), q(u"平野農協前")};
     const SpeechKind engine = GetParam();
