@@ -70,12 +70,6 @@ QByteArray longSong()
     return tarvelo::MidiFile(96, {(melody + end).constData(), (chords + end).constData(), (drums + end).constData()});
 }
 
-// A note, then a delta time of 2^28 - 1 ticks: a fortnight of silence the song claims.
-QByteArray pauseSong()
-{
-    return tarvelo::MidiFile(0xC0, {"00C000" "00903964" "60803900" "FFFFFF7F903E64" "00FF2F00"});
-}
-
 bool writeFiles()
 {
     std::vector<int16_t> tone = tarvelo::SineTone(kRate, kMinutes * 60 * 1000, 12000);
@@ -86,7 +80,7 @@ bool writeFiles()
         QFile out(path(kind));
         return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
     };
-    if (!write(Midi, longSong()) || !write(Pause, pauseSong()))
+    if (!write(Midi, longSong()) || !write(Pause, tarvelo::MidiHugePause()))
         return false;
     return QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
                                                       QStringLiteral("128"), path(Wave), path(Mp3)})

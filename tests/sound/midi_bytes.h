@@ -58,4 +58,13 @@ inline QByteArray MidiNote()
                            "00FF2F00"});   // end of track
 }
 
+// The same note, then a delta time of 2^28 - 1 ticks (days at this tempo) before a second note:
+// a pause that the song claims.
+inline QByteArray MidiHugePause()
+{
+    return MidiFile(0xC0, {"00C000" "00903964" "60803900"
+                           "FFFFFF7F903E64" // after the pause, note on, B4
+                           "00FF2F00"});
+}
+
 } // namespace tarvelo

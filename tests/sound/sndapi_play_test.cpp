@@ -236,7 +236,7 @@ TEST_F(SndApiTest, LongFileIsDecodedOnlyAheadOfTheMixer)
 TEST_F(SndApiTest, HugeDeltaTimeIsNotSynthesizedAhead)
 {
     loadSoundFont();
-    writeBytes(file("pause.mid"), MidiFile(0xC0, {"00C000" "00903964" "60803900" "FFFFFF7F903E64" "00FF2F00"}));
+    writeBytes(file("pause.mid"), MidiHugePause());
     SndPlay(file("pause.mid"), QStringLiteral("S2"), 0, 0);
     EXPECT_LE(SndChannelProgress(QStringLiteral("S2")).ready, MixerRate() / 10);
     EXPECT_GT(hear(1000), 1000) << "the first note";
