@@ -1,6 +1,8 @@
 // jtalk_process.cpp: the parts of an open_jtalk run that synthesis and reading share.
 #include "sound/reading/jtalk_process.h"
 
+#include "sound/reading/sentence_split.h"
+
 #include <QFile>
 
 namespace tarvelo {
@@ -22,7 +24,7 @@ bool WriteJTalkText(const QString& path, const QString& text)
 {
     QString line = text;
     for (QChar& c : line)
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (IsLineEnd(c))
             c = u' ';
     QFile file(path);
     const QByteArray bytes = line.toUtf8() + '\n';

@@ -16,6 +16,11 @@ bool closes(QChar c)
 
 } // namespace
 
+bool IsLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 QStringList SplitSentences(const QString& text)
 {
     QStringList out;
@@ -27,7 +32,7 @@ QStringList SplitSentences(const QString& text)
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+        if (IsLineEnd(c)) {
             cut();
             continue;
         }

@@ -11,4 +11,7 @@ namespace tarvelo {
 // are dropped, and every piece is one line.
 QStringList SplitSentences(const QString& text);
 
+// CR, LF and Unicode's line and paragraph separators.
+bool IsLineEnd(QChar c);
+
 } // namespace tarvelo
