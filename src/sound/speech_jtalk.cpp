@@ -16,6 +16,18 @@ constexpr int kSentenceTimeoutMs = 60000;
 constexpr int kFirstLeadMs = 0;
 constexpr int kLaterLeadMs = 100;
 
+// The sentence open_jtalk has just ended with `exitCode` and `status`, read from its wave file
+// and its lead trimmed; nullopt when the run failed.
+std::optional<SpeechWave> sentenceWave(const QTemporaryDir& dir, int exitCode, QProcess::ExitStatus status, bool first)
+{
+    if (status != QProcess::NormalExit || exitCode != 0)
+        return std::nullopt;
+    std::optional<SpeechWave> wave = ReadSpeechWave(dir.filePath(kWaveFile));
+    if (wave)
+        TrimLeadingSilence(*wave, first ? kFirstLeadMs : kLaterLeadMs);
+    return wave;
+}
+
 } // namespace
 
 QStringList JTalkArguments(const QString& textFile, const QString& wavFile, const SpeechSettings& settings)
@@ -39,14 +51,11 @@ std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSetti
             return std::nullopt;
         QProcess process;
         StartJTalk(process, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
-        if (!process.waitForFinished(kSentenceTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0)
+        if (!process.waitForFinished(kSentenceTimeoutMs))
             return std::nullopt;
-        std::optional<SpeechWave> part = ReadSpeechWave(dir.filePath(kWaveFile));
-        if (!part)
-            return std::nullopt;
-        TrimLeadingSilence(*part, wave.samples.empty() ? kFirstLeadMs : kLaterLeadMs);
-        if (!AppendSpeechWave(wave, *part))
+        const std::optional<SpeechWave> part
+            = sentenceWave(dir, process.exitCode(), process.exitStatus(), wave.samples.empty());
+        if (!part || !AppendSpeechWave(wave, *part))
             return std::nullopt;
     }
     return wave;
@@ -95,15 +104,10 @@ void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)
         return;
     process->disconnect(this);
     process->deleteLater();
-    std::optional<SpeechWave> wave = status == QProcess::NormalExit && exitCode == 0
-        ? ReadSpeechWave(dir_->filePath(kWaveFile))
-        : std::nullopt;
+    const std::optional<SpeechWave> wave = sentenceWave(*dir_, exitCode, status, take_ == 0);
     SpeechStream& stream = SpeechStream::instance();
-    if (wave) {
-        TrimLeadingSilence(*wave, take_ == 0 ? kFirstLeadMs : kLaterLeadMs);
-        if (take_ == 0)
-            take_ = stream.begin(wave->rate);
-    }
+    if (wave && take_ == 0)
+        take_ = stream.begin(wave->rate);
     // A failed sentence, or a take that someone else ended, ends the whole announcement.
     if (!wave || take_ == 0 || !stream.push(take_, wave->samples.data(), int(wave->samples.size()))) {
         pending_.clear();
