@@ -297,10 +297,7 @@ TEST_F(Speech, EspeakIsSetToItsJapaneseVoice)
 
 TEST_F(Speech, KanjiAnnouncementIsHeardAndStopCutsIt)
 {
-    QFile file(dir.filePath(QStringLiteral("9tp.csv")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*toCp932(QStringLiteral("次は市役所前です。お降りの方はお知らせください。,0,0\r\n")));
-    file.close();
+    writeScript(dir.path(), QStringLiteral("9"), QStringLiteral("次は市役所前です。お降りの方はお知らせください。"));
     TapeLoad(dir.path() + u'/', QStringLiteral("9"));
     ASSERT_EQ(TapeCount(), 1);
     // The always-play pre-announcement sound through the real player, to its end first.
