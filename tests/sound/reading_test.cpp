@@ -188,6 +188,11 @@ TEST(ReadingDictionary, EntryAfterKanjiOnly)
     EXPECT_EQ(fixed(d.apply({{q(u"野"), q(u"の")}, {q(u"橋"), QString()}})), q(u"の|ハシ"));
 }
 
+const char* engineName(SpeechKind k)
+{
+    return k == SpeechKind::JTalk ? "jtalk" : "espeak";
+}
+
 // Each reader as the program runs it; Open JTalk only when its voice is installed.
 class Readers : public testing::TestWithParam<SpeechKind> {
 protected:
@@ -196,8 +201,6 @@ protected:
         if (GetParam() == SpeechKind::JTalk && !MeiInstalled())
             GTEST_SKIP() << "the Mei voice is not installed (scripts/setup; TARVELO_NO_VOICE)";
     }
-    static const char* name(SpeechKind k) { return k == SpeechKind::JTalk ? "jtalk" : "espeak"; }
-
     // The shown readings of texts, each read with its own built-in dictionary.
     static std::vector<std::optional<QString>> read(SpeechKind engine, const QStringList& texts,
                                                     const std::vector<const ReadingDictionary*>& builtIns,
@@ -250,7 +253,7 @@ TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
     const auto corrected = read(engine, texts, withRows);
     const auto bare = read(engine, texts, withoutRows);
     for (size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(std::string(name(engine)) + ": " + show(texts[qsizetype(i)]));
+        SCOPED_TRACE(std::string(engineName(engine)) + ": " + show(texts[qsizetype(i)]));
         const bool marked = rows[i].neededBy(engine);
         ASSERT_TRUE(corrected[i] && bare[i]);
         EXPECT_EQ(*corrected[i], expected[qsizetype(i)]);
@@ -297,19 +300,19 @@ TEST_P(Readers, SampleAnnouncementsReadAsExpected)
         for (const TapeEntry& e : read.entries)
             texts.push_back(e.Text);
         QFile file(QStringLiteral("%1/readings/%2tp.%3.txt").arg(samples, QLatin1String(route),
-                                                                  engine == SpeechKind::JTalk ? "jtalk" : "espeak"));
+                                                                  engineName(engine)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
         const auto readings = SpokenReadings(texts, engine, &author->dictionary, MeiVoiceFile(MeiStyle::Normal));
         ASSERT_EQ(qsizetype(readings.size()), expected.size()) << file.fileName().toStdString();
         for (qsizetype i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(readings[size_t(i)], expected[i]) << name(engine) << ", " << route << "tp.csv line " << i + 1;
+            EXPECT_EQ(readings[size_t(i)], expected[i]) << engineName(engine) << ", " << route << "tp.csv line " << i + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Readers, testing::Values(SpeechKind::Espeak, SpeechKind::JTalk),
                          [](const testing::TestParamInfo<SpeechKind>& info) {
-                             return std::string(info.param == SpeechKind::JTalk ? "jtalk" : "espeak");
+                             return std::string(engineName(info.param));
                          });
 
 } // namespace
