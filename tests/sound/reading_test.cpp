@@ -244,7 +244,7 @@ TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
         std::vector<ReadingEntry> rest;
         for (const ReadingCorrection& other : rows)
             if (&other != &row && other.neededBy(engine))
-                rest.push_back({q(other.surface), q(other.reading), other.kanjiBefore});
+                rest.push_back(other.entry());
         without.emplace_back(rest);
     }
     std::vector<const ReadingDictionary*> withRows(size_t(texts.size()), &all), withoutRows;

@@ -68,7 +68,7 @@ ReadingDictionary dictionaryFor(SpeechKind engine)
     std::vector<ReadingEntry> entries;
     for (const ReadingCorrection& c : kCorrections)
         if (c.neededBy(engine))
-            entries.push_back({QString::fromUtf16(c.surface), QString::fromUtf16(c.reading), c.kanjiBefore});
+            entries.push_back(c.entry());
     return ReadingDictionary(entries);
 }
 

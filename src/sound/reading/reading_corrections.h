@@ -21,6 +21,8 @@ struct ReadingCorrection {
     int kanjiBefore = 0; // see ReadingEntry
 
     bool neededBy(SpeechKind engine) const { return engine == SpeechKind::Espeak ? espeak : jtalk; }
+    // The row as a dictionary entry.
+    ReadingEntry entry() const { return {QString::fromUtf16(surface), QString::fromUtf16(reading), kanjiBefore}; }
 };
 
 std::span<const ReadingCorrection> BuiltInCorrections();
