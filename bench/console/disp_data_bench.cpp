@@ -1,5 +1,6 @@
 // disp_data_bench.cpp: DispData of a full row (84 fares, information digits, stop name), with and
 // without the barcode ticket plug-in drawing the preview, beside the bare 84-cell refresh.
+#include "board/board_layout.h"
 #include "board/form1.h"
 #include "console/frm_ctl.h"
 #include "console/preview_box.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace tarvelo;
 
 constexpr int kStops = 40;
-constexpr int kCells = 84;
+constexpr int kCells = board::kCellCount;
 
 // New three-digit fares at every stop, different from cell to cell.
 int fareOf(int cell, int stop)

@@ -1,6 +1,7 @@
 // remote_bench.cpp: a StepForward call over the session bus until its StopChanged signal is back, beside
 // an empty call's round trip on the same bus (the floor) and DispData itself.
 // Run on a session bus: dbus-run-session -- remote_bench
+#include "board/board_layout.h"
 #include "board/form1.h"
 #include "common/fonts.h"
 #include "console/frm_ctl.h"
@@ -67,8 +68,8 @@ struct BusConsole {
         for (int i = 0; i < kStops; ++i) {
             FareRecord& record = records[size_t(i)];
             record.Name = QByteArray("\x92\xe2") + QByteArray::number(i); // 停
-            record.TicketNo = std::int16_t(std::min(i + 1, 84));
-            for (int k = 1; k <= 84; ++k)
+            record.TicketNo = std::int16_t(std::min(i + 1, board::kCellCount));
+            for (int k = 1; k <= board::kCellCount; ++k)
                 record.Values[size_t(k - 1)] = std::int16_t(170 + 10 * ((i + k) % 60));
         }
         QFile file(dir.filePath("1.hy3"));

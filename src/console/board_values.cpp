@@ -23,7 +23,7 @@ int positionPlusOne(const OptionStore& options, QStringView name)
 
 void place(CellValues& cells, int cell, DigitValue value)
 {
-    if (cell >= 1 && cell <= kFareCells)
+    if (cell >= 1 && cell <= board::kCellCount)
         cells[size_t(cell)] = std::move(value);
 }
 
@@ -59,7 +59,7 @@ void BoardValues(const StopDisplay& stop, const InfoDigits& info, CellValues& ce
 {
     for (auto& cell : cells)
         cell.reset();
-    for (int i = std::max(stop.sectionNo, 1); i <= kFareCells; ++i) {
+    for (int i = std::max(stop.sectionNo, 1); i <= board::kCellCount; ++i) {
         const std::int16_t fare = stop.row.Values[i];
         cells[size_t(i)] = stop.lateNight ? LateNightFare(fare) : DigitValue(fare);
     }

@@ -1,6 +1,7 @@
 // board_values.h: the values a display update writes into the fare cells for one stop.
 #pragma once
 
+#include "board/board_layout.h"
 #include "digit/digit_value.h"
 #include "fare/fare_table.h"
 
@@ -12,8 +13,6 @@ class OptionStore;
 }
 
 namespace tarvelo::console {
-
-inline constexpr int kFareCells = 84;
 
 // The late-night fare: twice the fare, except the marker -1, which stays -1. A double that
 // no longer fits 16 bits is given as the true 32-bit value, never wrapped.
@@ -47,7 +46,7 @@ struct StopDisplay {
 // Cell k's new value at [k] (1..84); cells the update leaves alone hold nothing. The fares
 // go from the start section on; the information digits follow in their order and win
 // over the fares and over each other.
-using CellValues = std::array<std::optional<DigitValue>, kFareCells + 1>;
+using CellValues = std::array<std::optional<DigitValue>, board::kCellCount + 1>;
 void BoardValues(const StopDisplay& stop, const InfoDigits& info, CellValues& cells);
 
 } // namespace tarvelo::console

@@ -28,7 +28,7 @@ void frmCtl::DispData(int n)
     const FareRow& row = io.fareTable()[n];
     const OptionStore& options = Options();
     BoardValues({row, n, io.SectionNo, io.RouteText, Check2()->isChecked()}, InfoDigitsFrom(options), cells_);
-    for (int k = 1; k <= kFareCells; ++k) {
+    for (int k = 1; k <= board::kCellCount; ++k) {
         if (cells_[size_t(k)])
             board_.Degit(k)->setValue(*cells_[size_t(k)]);
     }
@@ -76,7 +76,7 @@ void frmCtl::Check1_Click()
     const bool cleared = Check1()->isChecked();
     if (cleared) {
         board_.ChimeiCtl()->SetChimei(QString());
-        for (int k = 1; k <= kFareCells; ++k)
+        for (int k = 1; k <= board::kCellCount; ++k)
             board_.Degit(k)->ResetDegit(false);
         board_.Timer1().stop();
         for (int i = 0; i < 2; ++i)

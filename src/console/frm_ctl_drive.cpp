@@ -116,7 +116,7 @@ bool frmCtl::runRouteSetting(const QString& route, const QString& section)
     if (!io.LoadFareFile(FareFilePath(fareFolder, base), io.SectionNo))
         return false;
     lampTest();
-    for (int k = 1; k <= kFareCells; ++k)
+    for (int k = 1; k <= board::kCellCount; ++k)
         board_.Degit(k)->setValue(DigitValue(qint16(0)));
     for (QWidget* control : {static_cast<QWidget*>(Command2(0)), static_cast<QWidget*>(Command2(1)),
                              static_cast<QWidget*>(Check1())})
@@ -132,7 +132,7 @@ void frmCtl::lampTest()
     // Nothing else may start while the cells are lit, neither a click nor a remote call.
     const UiWaitScope lit;
     board_.ChimeiCtl()->SetChimei(QStringLiteral("系統選別中"));
-    for (int k = 1; k <= kFareCells; ++k)
+    for (int k = 1; k <= board::kCellCount; ++k)
         board_.Degit(k)->ResetDegit(true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     lampWait_(kLampTestMs);

@@ -1,8 +1,8 @@
 // cell_texts.cpp: the texts of the fare cells, read from the cells' values and display settings.
 #include "remote/cell_texts.h"
 
+#include "board/board_layout.h"
 #include "board/form1.h"
-#include "console/board_values.h"
 #include "digit/digit_text.h"
 #include "digit/m_degit.h"
 
@@ -24,8 +24,8 @@ bool isResetPattern(const M_Degit& cell)
 QStringList CellTexts(const board::Form1& board)
 {
     QStringList texts;
-    texts.reserve(console::kFareCells);
-    for (int k = 1; k <= console::kFareCells; ++k) {
+    texts.reserve(board::kCellCount);
+    for (int k = 1; k <= board::kCellCount; ++k) {
         const M_Degit& cell = *board.Degit(k);
         if (isResetPattern(cell)) {
             texts.append(cell.Value().text());
