@@ -12,30 +12,36 @@
 namespace tarvelo::console {
 namespace {
 
+struct KeyBinding {
+    int key; // Qt::Key
+    KeyAction action;
+};
+
+// Every shortcut, main keyboard and numeric keypad alike.
 constexpr std::array kBindings{
-    KeyBinding{Qt::Key_0, KeyAction::Digit, "0"},
-    KeyBinding{Qt::Key_1, KeyAction::Digit, "1"},
-    KeyBinding{Qt::Key_2, KeyAction::Digit, "2"},
-    KeyBinding{Qt::Key_3, KeyAction::Digit, "3"},
-    KeyBinding{Qt::Key_4, KeyAction::Digit, "4"},
-    KeyBinding{Qt::Key_5, KeyAction::Digit, "5"},
-    KeyBinding{Qt::Key_6, KeyAction::Digit, "6"},
-    KeyBinding{Qt::Key_7, KeyAction::Digit, "7"},
-    KeyBinding{Qt::Key_8, KeyAction::Digit, "8"},
-    KeyBinding{Qt::Key_9, KeyAction::Digit, "9"},
-    KeyBinding{Qt::Key_R, KeyAction::RouteKey, "R"},
-    KeyBinding{Qt::Key_Slash, KeyAction::RouteKey, "/"},
-    KeyBinding{Qt::Key_S, KeyAction::SectionKey, "S"},
-    KeyBinding{Qt::Key_Asterisk, KeyAction::SectionKey, "*"},
-    KeyBinding{Qt::Key_Return, KeyAction::Reset, "Enter"},
-    KeyBinding{Qt::Key_Enter, KeyAction::Reset, "Enter"},
-    KeyBinding{Qt::Key_Right, KeyAction::Forward, "→"},
-    KeyBinding{Qt::Key_PageDown, KeyAction::Forward, "PageDown"},
-    KeyBinding{Qt::Key_Plus, KeyAction::Forward, "+"},
-    KeyBinding{Qt::Key_Left, KeyAction::Back, "←"},
-    KeyBinding{Qt::Key_PageUp, KeyAction::Back, "PageUp"},
-    KeyBinding{Qt::Key_Minus, KeyAction::Back, "-"},
-    KeyBinding{Qt::Key_N, KeyAction::LateNight, "N"},
+    KeyBinding{Qt::Key_0, KeyAction::Digit},
+    KeyBinding{Qt::Key_1, KeyAction::Digit},
+    KeyBinding{Qt::Key_2, KeyAction::Digit},
+    KeyBinding{Qt::Key_3, KeyAction::Digit},
+    KeyBinding{Qt::Key_4, KeyAction::Digit},
+    KeyBinding{Qt::Key_5, KeyAction::Digit},
+    KeyBinding{Qt::Key_6, KeyAction::Digit},
+    KeyBinding{Qt::Key_7, KeyAction::Digit},
+    KeyBinding{Qt::Key_8, KeyAction::Digit},
+    KeyBinding{Qt::Key_9, KeyAction::Digit},
+    KeyBinding{Qt::Key_R, KeyAction::RouteKey},
+    KeyBinding{Qt::Key_Slash, KeyAction::RouteKey},
+    KeyBinding{Qt::Key_S, KeyAction::SectionKey},
+    KeyBinding{Qt::Key_Asterisk, KeyAction::SectionKey},
+    KeyBinding{Qt::Key_Return, KeyAction::Reset},
+    KeyBinding{Qt::Key_Enter, KeyAction::Reset},
+    KeyBinding{Qt::Key_Right, KeyAction::Forward},
+    KeyBinding{Qt::Key_PageDown, KeyAction::Forward},
+    KeyBinding{Qt::Key_Plus, KeyAction::Forward},
+    KeyBinding{Qt::Key_Left, KeyAction::Back},
+    KeyBinding{Qt::Key_PageUp, KeyAction::Back},
+    KeyBinding{Qt::Key_Minus, KeyAction::Back},
+    KeyBinding{Qt::Key_N, KeyAction::LateNight},
 };
 
 const KeyBinding* bindingOf(int key)
@@ -48,11 +54,6 @@ const KeyBinding* bindingOf(int key)
 }
 
 } // namespace
-
-std::span<const KeyBinding> ConsoleKeyBindings()
-{
-    return kBindings;
-}
 
 ConsoleKeys::ConsoleKeys(frmCtl& console, board::Form1& board) : QObject(&console), console_(console), board_(board)
 {

@@ -3,8 +3,6 @@
 
 #include <QObject>
 
-#include <span>
-
 namespace tarvelo::board {
 class Form1;
 }
@@ -23,15 +21,6 @@ enum class KeyAction {
     Back,       // "データ戻し"
     LateNight,  // "深夜料金", on and off
 };
-
-struct KeyBinding {
-    int key; // Qt::Key
-    KeyAction action;
-    const char* keyName; // as the README lists it
-};
-
-// Every shortcut, main keyboard and numeric keypad alike.
-std::span<const KeyBinding> ConsoleKeyBindings();
 
 // Watches the application's key presses. A bound key pressed while the console or the board
 // is the active window goes to the console's operation instead of the focused control; held
