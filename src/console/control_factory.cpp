@@ -48,10 +48,15 @@ QWidget* create(ControlKind kind, QWidget* parent)
     return new QWidget(parent);
 }
 
+QString text(std::u16string_view view)
+{
+    return QString::fromUtf16(view.data(), qsizetype(view.size()));
+}
+
 QFont fontOf(FontId id)
 {
     const FontSpec& spec = ConsoleFont(id);
-    return StandInFont(QString::fromUtf16(spec.family.data(), qsizetype(spec.family.size())), spec.points, spec.bold);
+    return StandInFont(text(spec.family), spec.points, spec.bold);
 }
 
 bool isButton(ControlKind kind)
@@ -84,26 +89,9 @@ void colour(QWidget* widget, const ControlSpec& spec)
     widget->setPalette(palette);
 }
 
-void caption(QWidget* widget, const ControlSpec& spec)
-{
-    const QString text = QString::fromUtf16(spec.caption.data(), qsizetype(spec.caption.size()));
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-        if (spec.align)
-            label->setAlignment(Qt::Alignment(spec.align));
-        if (spec.border)
-            label->setFrameShape(QFrame::Box);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        const bool wraps = spec.kind == ControlKind::Button;
-        button->setText(wraps ? WrapCaption(text, widget->font(), spec.geometry.width()) : text);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        group->setTitle(text);
-    }
-}
-
-} // namespace
-
-QString WrapCaption(const QString& caption, const QFont& font, int width)
+// A caption broken into lines that fit a button of that width, as a command button wraps
+// its caption.
+QString wrapCaption(const QString& caption, const QFont& font, int width)
 {
     const QFontMetrics metrics(font);
     const int room = width - kButtonMargin;
@@ -119,12 +107,31 @@ QString WrapCaption(const QString& caption, const QFont& font, int width)
     return wrapped + line;
 }
 
+void caption(QWidget* widget, const ControlSpec& spec)
+{
+    const QString shown = text(spec.caption);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(shown);
+        if (spec.align)
+            label->setAlignment(Qt::Alignment(spec.align));
+        if (spec.border)
+            label->setFrameShape(QFrame::Box);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        const bool wraps = spec.kind == ControlKind::Button;
+        button->setText(wraps ? wrapCaption(shown, widget->font(), spec.geometry.width()) : shown);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(shown);
+    }
+}
+
+} // namespace
+
 QHash<QString, QWidget*> BuildControls(QWidget* window, std::span<const ControlSpec> specs)
 {
     QHash<QString, QWidget*> built;
     for (const ControlSpec& spec : specs) {
-        const QString name = QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size()));
-        const QString container = QString::fromUtf16(spec.container.data(), qsizetype(spec.container.size()));
+        const QString name = text(spec.name);
+        const QString container = text(spec.container);
         QWidget* parent = container.isEmpty() ? window : built.value(container, window);
         QWidget* widget = create(spec.kind, parent);
         widget->setObjectName(name);

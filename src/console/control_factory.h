@@ -13,8 +13,4 @@ namespace tarvelo::console {
 // by name.
 QHash<QString, QWidget*> BuildControls(QWidget* window, std::span<const ControlSpec> specs);
 
-// A caption broken into lines that fit a button of that width, as a command button wraps
-// its caption.
-QString WrapCaption(const QString& caption, const QFont& font, int width);
-
 } // namespace tarvelo::console
