@@ -55,10 +55,9 @@ InfoDigits InfoDigitsFrom(const OptionStore& options)
     return info;
 }
 
-void BoardValues(const StopDisplay& stop, const InfoDigits& info, CellValues& cells)
+CellValues BoardValues(const StopDisplay& stop, const InfoDigits& info)
 {
-    for (auto& cell : cells)
-        cell.reset();
+    CellValues cells;
     for (int i = std::max(stop.sectionNo, 1); i <= board::kCellCount; ++i) {
         const std::int16_t fare = stop.row.Values[i];
         cells[size_t(i)] = stop.lateNight ? LateNightFare(fare) : DigitValue(fare);
@@ -72,6 +71,7 @@ void BoardValues(const StopDisplay& stop, const InfoDigits& info, CellValues& ce
     // a list left without a selection names no cell or no column: that digit is not shown
     if (info.dataColumn && info.column >= 1)
         place(cells, info.dataColumnCell, stop.row.Values[info.column]);
+    return cells;
 }
 
 } // namespace tarvelo::console

@@ -47,6 +47,6 @@ struct StopDisplay {
 // go from the start section on; the information digits follow in their order and win
 // over the fares and over each other.
 using CellValues = std::array<std::optional<DigitValue>, board::kCellCount + 1>;
-void BoardValues(const StopDisplay& stop, const InfoDigits& info, CellValues& cells);
+CellValues BoardValues(const StopDisplay& stop, const InfoDigits& info);
 
 } // namespace tarvelo::console

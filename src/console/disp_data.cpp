@@ -3,6 +3,7 @@
 
 #include "board/form1.h"
 #include "common/cp932.h"
+#include "console/board_values.h"
 #include "console/preview_box.h"
 #include "console/ticket_date.h"
 #include "digit/m_degit.h"
@@ -27,10 +28,11 @@ void frmCtl::DispData(int n)
     const DataIo& io = dataIo();
     const FareRow& row = io.fareTable()[n];
     const OptionStore& options = Options();
-    BoardValues({row, n, io.SectionNo, io.RouteText, Check2()->isChecked()}, InfoDigitsFrom(options), cells_);
+    const CellValues cells =
+        BoardValues({row, n, io.SectionNo, io.RouteText, Check2()->isChecked()}, InfoDigitsFrom(options));
     for (int k = 1; k <= board::kCellCount; ++k) {
-        if (cells_[size_t(k)])
-            board_.Degit(k)->setValue(*cells_[size_t(k)]);
+        if (cells[size_t(k)])
+            board_.Degit(k)->setValue(*cells[size_t(k)]);
     }
     PreviewBox* preview = picSeirikenPrev();
     preview->Cls();

@@ -2,7 +2,6 @@
 // clear, announcements, backlight, strip scroll settings, late-night fares and the ticket preview.
 #pragma once
 
-#include "console/board_values.h"
 #include "console/keypad_entry.h"
 
 #include <QHash>
@@ -212,7 +211,6 @@ private:
     LampWait lampWait_;
     SeirikenDraw seirikenDraw_;
     SaveSettings saveSettings_;
-    CellValues cells_;
     int running_ = 0; // operations under way; remote calls are refused and a close waits meanwhile
     bool closePending_ = false;
     // Where the program last put the console, until the window manager's frame is there.

@@ -2,6 +2,7 @@
 // test, stop advance, the late-night fare and the announcement buttons.
 #include "console/frm_ctl.h"
 
+#include "board/board_layout.h"
 #include "board/form1.h"
 #include "common/ui_wait.h"
 #include "console/digit_list.h"

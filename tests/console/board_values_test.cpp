@@ -45,9 +45,7 @@ protected:
     const FareRow& row() const { return io.fareTable()[3]; }
     CellValues show(int sectionNo, const InfoDigits& info = {}, bool lateNight = false)
     {
-        CellValues cells;
-        BoardValues({row(), 3, sectionNo, route, lateNight}, info, cells);
-        return cells;
+        return BoardValues({row(), 3, sectionNo, route, lateNight}, info);
     }
 
     const RecordingSink sink;
