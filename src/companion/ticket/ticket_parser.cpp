@@ -66,7 +66,7 @@ private:
     bool finishSection();
     bool readKey(const QString& key, const QString& value, int line);
     bool finishFile();
-    void deriveCapabilities();
+    void deriveCapabilities(int barcodes);
 
     template <typename Record>
     bool apply(std::span<const Key<Record>> keys, Record& record, unsigned kind, const QString& key,
@@ -232,7 +232,7 @@ bool Parser::finishSection()
 }
 
 // What the ticket reports it prints, where the header leaves it out: what its elements print.
-void Parser::deriveCapabilities()
+void Parser::deriveCapabilities(int barcodes)
 {
     TicketHeader& h = plugin_.header;
     auto printed = [&](Field field) {
@@ -244,8 +244,6 @@ void Parser::deriveCapabilities()
         });
         return int(inElements || inCompanies);
     };
-    const int barcodes = int(std::count_if(plugin_.elements.begin(), plugin_.elements.end(),
-                                           [](const Element& e) { return e.kind == ElementKind::Barcode; }));
     struct Derived {
         const char* key;
         int TicketHeader::*field;
@@ -282,10 +280,10 @@ bool Parser::finishFile()
         if (!ids.contains(o.id))
             return fail(o.line, QStringLiteral("text.%1: no [text] has id = %1").arg(o.id));
     }
-    deriveCapabilities();
-    const TicketHeader& h = plugin_.header;
     const int barcodes = int(std::count_if(plugin_.elements.begin(), plugin_.elements.end(),
                                            [](const Element& e) { return e.kind == ElementKind::Barcode; }));
+    deriveCapabilities(barcodes);
+    const TicketHeader& h = plugin_.header;
     if (h.barcodeCount != barcodes)
         return fail(0, QStringLiteral("barcode_count = %1, but the file has %2 [barcode]").arg(h.barcodeCount).arg(barcodes));
     if ((h.canBarcode == 1) != (barcodes > 0))
