@@ -1,6 +1,7 @@
 // ticket_fixture.h: plug-in texts written into files, and tickets drawn into images, for the plug-in tests.
 #pragma once
 
+#include "common/device_pixels.h"
 #include "common/fonts.h"
 #include "companion/ticket/ticket_parser.h"
 #include "companion/ticket/ticket_render.h"
@@ -37,8 +38,7 @@ inline ticket::DrawArgs sampleArgs()
 // size in logical pixels, on a grey ground that shows what the ticket leaves undrawn.
 inline QImage blankImage(QSize size, qreal ratio = 1)
 {
-    QImage image(size * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    QImage image = tarvelo::DeviceImage(size, ratio);
     image.fill(QColor(0x80, 0x80, 0x80));
     return image;
 }

@@ -1,4 +1,5 @@
 // main.cpp: ticket-render, draws a ticket plug-in with given stop values into a PNG, for people writing plug-ins.
+#include "common/device_pixels.h"
 #include "common/fonts.h"
 #include "companion/ticket/plugin_cache.h"
 #include "companion/ticket/ticket_render.h"
@@ -54,8 +55,7 @@ int main(int argc, char** argv)
     tarvelo::registerFontSubstitutions();
     const auto& h = read.plugin->header;
     const double ratio = cli.value(QStringLiteral("ratio")).toDouble();
-    QImage image(QSize(h.width, h.height) * (ratio > 0 ? ratio : 1), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio > 0 ? ratio : 1);
+    QImage image = tarvelo::DeviceImage(QSize(h.width, h.height), ratio > 0 ? ratio : 1);
     image.fill(Qt::white);
     QPainter painter(&image);
     auto number = [&](const char* name) { return cli.value(QString::fromLatin1(name)).toInt(); };
