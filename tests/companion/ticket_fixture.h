@@ -29,6 +29,13 @@ inline ticket::TicketPlugin parsed(const QByteArray& text)
     return r.plugin ? std::move(*r.plugin) : ticket::TicketPlugin{};
 }
 
+// A plug-in's text: the [ticket] section of a ticket of that size, then rest.
+inline QByteArray ticketFile(int width, int height, const QByteArray& rest)
+{
+    return "[ticket]\nformat = 1\nwidth = " + QByteArray::number(width) + "\nheight = " + QByteArray::number(height) +
+           "\n" + rest;
+}
+
 // The values the ticket-render tool draws by default: a mid-route stop of route 25.
 inline ticket::DrawArgs sampleArgs()
 {

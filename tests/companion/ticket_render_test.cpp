@@ -10,6 +10,7 @@ namespace {
 using namespace companion::ticket;
 using companion::test::drawn;
 using companion::test::parsed;
+using companion::test::ticketFile;
 
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kGround = qRgb(0x80, 0x80, 0x80);
@@ -25,12 +26,6 @@ QRect ink(const QImage& image, QRgb paper = kWhite)
     return r;
 }
 
-QByteArray ticket(int width, int height, const QByteArray& rest)
-{
-    return "[ticket]\nformat = 1\nwidth = " + QByteArray::number(width) + "\nheight = " + QByteArray::number(height) +
-           "\n" + rest;
-}
-
 QByteArray textElement(const QByteArray& box, const QByteArray& keys)
 {
     return "[text]\n" + box + "\nsize = 20\nfont = ＭＳ ゴシック\n" + keys + "\n";
@@ -38,7 +33,8 @@ QByteArray textElement(const QByteArray& box, const QByteArray& keys)
 
 TEST(TicketRender, PaperAndElementsStayWithinTheTicket)
 {
-    const TicketPlugin p = parsed(ticket(40, 20, "paper = #FFFFFF\n[rect]\nx=-10\ny=-10\nwidth=200\nheight=200\nfill=#FF0000\n"));
+    const TicketPlugin p =
+        parsed(ticketFile(40, 20, "paper = #FFFFFF\n[rect]\nx=-10\ny=-10\nwidth=200\nheight=200\nfill=#FF0000\n"));
     const QImage image = drawn(p, {}, QSize(60, 30));
     EXPECT_EQ(ink(image, qRgb(255, 0, 0)), QRect(0, 0, 60, 30)) << "the ground around is left";
     EXPECT_EQ(ink(image, kGround), QRect(0, 0, 40, 20)) << "the ticket covers exactly its size";
@@ -46,9 +42,9 @@ TEST(TicketRender, PaperAndElementsStayWithinTheTicket)
 
 TEST(TicketRender, LinesAndBordersOnWholePixels)
 {
-    const TicketPlugin p = parsed(ticket(40, 30,
-                                         "[line]\nx1=5\ny1=10\nx2=30\ny2=10\nthickness=2\n"
-                                         "[rect]\nx=2\ny=15\nwidth=10\nheight=8\n"));
+    const TicketPlugin p = parsed(ticketFile(40, 30,
+                                             "[line]\nx1=5\ny1=10\nx2=30\ny2=10\nthickness=2\n"
+                                             "[rect]\nx=2\ny=15\nwidth=10\nheight=8\n"));
     const QImage image = drawn(p, {});
     const QRgb black = qRgb(0, 0, 0);
     for (int y = 0; y < 30; ++y) {
@@ -60,9 +56,9 @@ TEST(TicketRender, LinesAndBordersOnWholePixels)
     }
 }
 
-const QByteArray kBarcodeTicket = ticket(120, 40,
-                                         "max_route = 99\nstop_from = 1\nstop_to = 50\nbarcode_mode = 2\n"
-                                         "[barcode]\ntype = itf\nx = 0\ny = 0\nwidth = 120\nheight = 40\n");
+const QByteArray kBarcodeTicket = ticketFile(120, 40,
+                                             "max_route = 99\nstop_from = 1\nstop_to = 50\nbarcode_mode = 2\n"
+                                             "[barcode]\ntype = itf\nx = 0\ny = 0\nwidth = 120\nheight = 40\n");
 
 TEST(TicketRender, BarcodesOnlyForRoutesAndStopsInRange)
 {
@@ -100,10 +96,10 @@ TEST(TicketRender, BarsStaySharpAtEveryPixelRatio)
 TEST(TicketRender, CompaniesReplaceTheirOwnTexts)
 {
     const QByteArray box = "id = t\nx = 0\ny = 0\nwidth = 80\nheight = 24";
-    const TicketPlugin p = parsed(ticket(80, 24,
-                                         "[company]\nname = A\n[company]\nname = B\ntext.t = 二番目\n" +
-                                             textElement(box, "text = 一番目")));
-    const TicketPlugin second = parsed(ticket(80, 24, textElement(box, "text = 二番目")));
+    const TicketPlugin p = parsed(ticketFile(80, 24,
+                                             "[company]\nname = A\n[company]\nname = B\ntext.t = 二番目\n" +
+                                                 textElement(box, "text = 一番目")));
+    const TicketPlugin second = parsed(ticketFile(80, 24, textElement(box, "text = 二番目")));
     const QImage first = drawn(p, {{}, {}, {}, 1, 1, 1, 0});
     EXPECT_FALSE(ink(first).isEmpty());
     EXPECT_EQ(drawn(p, {{}, {}, {}, 1, 1, 1, -1}), first) << "no company chosen draws the first";
@@ -126,7 +122,7 @@ TEST(TicketRender, TextsFitAndAlignInTheirBoxes)
     };
     for (const auto& c : cases) {
         const QByteArray box = "x = 10\ny = 0\nwidth = 100\nheight = 30";
-        const QRect r = ink(drawn(parsed(ticket(120, 30, textElement(box, c.keys))), {}));
+        const QRect r = ink(drawn(parsed(ticketFile(120, 30, textElement(box, c.keys))), {}));
         ASSERT_FALSE(r.isEmpty()) << c.keys;
         EXPECT_GE(r.left(), 9) << c.keys;
         EXPECT_LE(r.right(), 110) << c.keys;
@@ -141,7 +137,7 @@ TEST(TicketRender, TextsFitAndAlignInTheirBoxes)
 TEST(TicketRender, QuarterTurnRunsTheTextDownItsBox)
 {
     const TicketPlugin p =
-        parsed(ticket(40, 120, textElement("x = 10\ny = 0\nwidth = 24\nheight = 120", "text = 一二三四五\nrotation = 90")));
+        parsed(ticketFile(40, 120, textElement("x = 10\ny = 0\nwidth = 24\nheight = 120", "text = 一二三四五\nrotation = 90")));
     const QRect r = ink(drawn(p, {}));
     EXPECT_GT(r.height(), 3 * r.width());
     EXPECT_TRUE(QRect(10, 0, 24, 120).adjusted(-1, -1, 1, 1).contains(r));

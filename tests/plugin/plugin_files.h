@@ -14,8 +14,7 @@ using companion::test::samplePath;
 // two companies; header lines (such as "date = 2") go into its [ticket] section.
 inline QByteArray everyValueTicket(int width, int height, const QByteArray& header = {})
 {
-    return "[ticket]\nformat = 1\nwidth = " + QByteArray::number(width) + "\nheight = " + QByteArray::number(height)
-        + "\n" + header
+    return companion::test::ticketFile(width, height, header)
         + "\n[remarks]\n二社の整理券\n"
           "[company]\nname = 北浜交通\n[company]\nname = 南浜交通\n"
           "[rect]\nx = 0\ny = 0\nwidth = " + QByteArray::number(width) + "\nheight = " + QByteArray::number(height)
