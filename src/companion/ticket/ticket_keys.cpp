@@ -2,7 +2,7 @@
 #include "companion/ticket/ticket_keys.h"
 
 #include <QStringList>
-#include <iterator>
+#include <algorithm>
 
 namespace companion::ticket {
 
