@@ -39,12 +39,7 @@ void SetProp(const OptionStore& options, board::Form1& board, const ConsoleBackl
         labelColour = options.colour(u"Command5(1)");
     if (selected(console, 2))
         labelColour = options.colour(u"Command5(2)");
-    for (int k = 1; k <= board::kCellCount; ++k) {
-        QLabel* label = board.lblSeiriNum(k);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, toQColor(labelColour));
-        label->setPalette(palette);
-    }
+    board.SetSeiriNumColour(labelColour);
 
     for (int k = 1; k <= board::kCellCount; ++k)
         setCellColours(*board.Degit(k), options);
