@@ -169,10 +169,7 @@ void frmOption::Command7_Click()
 
 void frmOption::showPreviewColours()
 {
-    M_Degit* preview = M_Degit1();
-    preview->setBackColor(options_.colour(u"Command8(0)"));
-    preview->setBaseForeColor(options_.colour(u"Command8(1)"));
-    preview->setDegitForeColor(options_.colour(u"Command8(2)"));
+    SetCellColours(*M_Degit1(), options_);
 }
 
 M_Degit* frmOption::M_Degit1() const

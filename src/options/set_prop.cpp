@@ -15,14 +15,14 @@ bool selected(const ConsoleBacklight& console, int index)
     return console.Option4 && console.Option4(index);
 }
 
-void setCellColours(M_Degit& cell, const OptionStore& options)
+} // namespace
+
+void SetCellColours(M_Degit& cell, const OptionStore& options)
 {
     cell.setBackColor(options.colour(u"Command8(0)"));
     cell.setBaseForeColor(options.colour(u"Command8(1)"));
     cell.setDegitForeColor(options.colour(u"Command8(2)"));
 }
-
-} // namespace
 
 void SetProp(const OptionStore& options, board::Form1& board, const ConsoleBacklight& console)
 {
@@ -42,9 +42,9 @@ void SetProp(const OptionStore& options, board::Form1& board, const ConsoleBackl
     board.SetSeiriNumColour(labelColour);
 
     for (int k = 1; k <= board::kCellCount; ++k)
-        setCellColours(*board.Degit(k), options);
+        SetCellColours(*board.Degit(k), options);
     for (int i = 0; i < 2; ++i)
-        setCellColours(*board.TimeDegit(i), options);
+        SetCellColours(*board.TimeDegit(i), options);
 
     ChimeiCtl_B* strip = board.ChimeiCtl();
     strip->setBackColor(options.colour(u"Command9(0)"));

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class M_Degit;
+
 namespace tarvelo {
 
 namespace board {
@@ -18,6 +20,10 @@ struct ConsoleBacklight {
     // Applies backlight mode 0, 1 or 2: panel picture and label colour of that mode.
     std::function<void(qint16 mode)> Option4_Click;
 };
+
+// The three colours of the fare cells (Command8) into a digit cell: the board's cells and the
+// clock take them from SetProp, the options dialog's preview cell at every change.
+void SetCellColours(M_Degit& cell, const OptionStore& options);
 
 // Applies every display option, whatever changed: label visibility, numbering and colour, the
 // three colours of the fare and clock cells, the strip's colours, font mode and boldness, and
