@@ -63,7 +63,8 @@ frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight
 
     controls_ = BuildControls(*this, OptionDialogControls(), OptionCaptionLists());
     fillLists();
-    bindings_ = new OptionBindings(options_, controls_, [this](const QString& name) { GetBtnColor(name); }, this);
+    // Owned by the dialog, it keeps the controls and the store in step from now on.
+    new OptionBindings(options_, controls_, [this](const QString& name) { GetBtnColor(name); }, this);
     connectButtons();
 
     connect(&options_, &OptionStore::valueChanged, this, [this](const QString& name) {

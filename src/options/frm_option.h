@@ -16,7 +16,6 @@ namespace tarvelo {
 namespace board {
 class Form1;
 }
-class OptionBindings;
 
 // What the plug-in page reaches of the console: the preview box it sizes to the ticket and the
 // company list it fills. A dialog made without them (a test of other pages) leaves both alone.
@@ -86,7 +85,6 @@ private:
     ControlMap controls_;
     QButtonGroup* pages_;
     QButtonGroup* soundPages_;
-    OptionBindings* bindings_ = nullptr;
 };
 
 } // namespace tarvelo
