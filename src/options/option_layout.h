@@ -10,7 +10,6 @@
 namespace tarvelo {
 
 inline constexpr int kOptionPageCount = 6;
-inline constexpr int kDisabledPage = 3; // the stop-name page: its tab is never enabled
 
 std::span<const ControlRow> OptionDialogControls();
 std::span<const CaptionListRow> OptionCaptionLists();
