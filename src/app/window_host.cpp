@@ -141,12 +141,9 @@ void WindowHost::Option4_Click(qint16 mode)
     console_.Option4_Click(mode);
 }
 
-// Before the dialog is made the options hold its preview colours; it shows them when made.
-void WindowHost::setPreviewColours(const CellColours& colours)
-{
-    if (frmOption* dialog = madeDialog_())
-        setColours(*dialog->M_Degit1(), colours);
-}
+// Nothing to do: the colours arrive through the options, and the dialog's preview cell follows
+// every change of them itself, from its making on.
+void WindowHost::setPreviewColours(const CellColours&) {}
 
 // Before the dialog is made only the console shows the plug-in; the dialog's page shows the
 // plug-in in use when it is made.
