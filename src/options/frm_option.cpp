@@ -19,13 +19,11 @@ namespace {
 
 constexpr QSize kClientSize{638, 374};
 constexpr Colour kBackground = 0x00C0C0C0;
-constexpr int kCellItems = 84;    // a fare cell, "1".."84"
-constexpr int kColumnItems = 150; // a fare-data column, "1".."150"
-
-QStringList countingItems(int last)
+// "1".."n" for a list of n items, as the option table gives n.
+QStringList countingItems(QStringView list)
 {
     QStringList items;
-    for (int i = 1; i <= last; ++i)
+    for (int i = 1; i <= FindOption(list)->listLength; ++i)
         items << QString::number(i);
     return items;
 }
@@ -92,10 +90,8 @@ void frmOption::fillLists()
 {
     M_Degit1()->setDegitSize(0);
     control<QComboBox>(u"Combo3")->addItems(FontModeItems());
-    for (QStringView list : {u"Combo4(0)", u"Combo4(1)", u"Combo4(2)", u"Combo4(3)"})
-        control<QComboBox>(list)->addItems(countingItems(kCellItems));
-    for (QStringView list : {u"Combo1", u"Combo4(4)"})
-        control<QComboBox>(list)->addItems(countingItems(kColumnItems));
+    for (QStringView list : {u"Combo4(0)", u"Combo4(1)", u"Combo4(2)", u"Combo4(3)", u"Combo1", u"Combo4(4)"})
+        control<QComboBox>(list)->addItems(countingItems(list));
     AddComboItem();
 }
 
