@@ -25,9 +25,7 @@ protected:
     void SetUp() override
     {
         registerFontSubstitutions();
-        // each program starts as a new run would: start-up values, no route
-        Options().reset();
-        dataIo() = DataIo();
+        newRun();
     }
     void TearDown() override { SndCloseAll(); }
 
@@ -45,6 +43,12 @@ protected:
         program->console().close();
         program.reset();
         sink.messages.clear();
+        newRun();
+    }
+
+    // Each program starts as a new run would: start-up values, no route.
+    static void newRun()
+    {
         Options().reset();
         dataIo() = DataIo();
     }
