@@ -183,11 +183,7 @@ TEST_F(ProgramTest, ListsWithoutASelectionLoad)
     auto first = start();
     first->console().Frame1_DblClick(1);
     endWithYes(std::move(first));
-    changeSaved([](SettingsImage& image) {
-        for (const OptionInfo& info : OptionTable())
-            if (info.kind == OptionKind::ListIndex)
-                image.optionNumbers[info.name.toString()] = -1;
-    });
+    changeSaved(UnselectEveryList);
 
     const auto next = start();
     EXPECT_TRUE(sink.messages.empty());

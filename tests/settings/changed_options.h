@@ -1,7 +1,8 @@
-// changed_options.h: every option moved away from its start-up value, and the options' values compared by name.
+// changed_options.h: every option moved away from its start-up value, every list of a settings file unselected, and the options' values compared by name.
 #pragma once
 
 #include "options/option_store.h"
+#include "settings/settings_image.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -39,6 +40,14 @@ inline void ChangeEveryOption(OptionStore& store)
     for (int i = 0; i < kCustColorCount; ++i)
         colours[size_t(i)] = RGB(i, 255 - i, 3 * i);
     store.setCustColors(colours);
+}
+
+// A settings file whose lists all stand without a selection.
+inline void UnselectEveryList(SettingsImage& image)
+{
+    for (const OptionInfo& info : OptionTable())
+        if (info.kind == OptionKind::ListIndex)
+            image.optionNumbers[info.name.toString()] = -1;
 }
 
 // Every option's value by name, kept apart from the store it came from.

@@ -221,11 +221,7 @@ TEST_F(SettingsFileTest, EveryListMayStayUnselected)
 {
     const QStringView lists[] = {u"Combo2", u"Combo4(0)", u"Combo4(1)", u"Combo4(2)", u"Combo4(4)",
                                  u"Combo4(3)", u"Combo3", u"Combo1"};
-    saveWith([](SettingsImage& image) {
-        for (const OptionInfo& info : OptionTable())
-            if (info.kind == OptionKind::ListIndex)
-                image.optionNumbers[info.name.toString()] = -1;
-    });
+    saveWith(UnselectEveryList);
     OptionStore store;
     for (QStringView list : lists)
         store.setState(list, 3);
