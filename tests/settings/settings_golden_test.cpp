@@ -4,6 +4,7 @@
 #include "settings/recording_host.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
+#include "changed_options.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -229,14 +230,7 @@ TEST_F(SettingsGoldenFileOnDisk, LoadedIntoTheWindows)
     EXPECT_TRUE(sink.messages.empty());
 
     const SettingsImage& image = file.image;
-    for (auto it = image.optionTexts.cbegin(); it != image.optionTexts.cend(); ++it)
-        EXPECT_EQ(store.text(it.key()), it.value()) << it.key().toStdString();
-    for (auto it = image.optionNumbers.cbegin(); it != image.optionNumbers.cend(); ++it) {
-        const qint32 loaded = FindOption(it.key())->kind == OptionKind::Colour ? qint32(store.colour(it.key()))
-                                                                               : store.state(it.key());
-        EXPECT_EQ(loaded, it.value()) << it.key().toStdString();
-    }
-    EXPECT_EQ(store.CustColors(), image.CustColors);
+    ExpectSameValues({image.optionNumbers, image.optionTexts, image.CustColors}, ValuesOf(store));
     EXPECT_EQ(host.cellInfo, image.cells);
     EXPECT_EQ(host.console.position, QPoint(1500, 900));
     EXPECT_EQ(host.console.HScroll1, (std::array<qint32, 2>{1234, 2345}));
