@@ -1,9 +1,12 @@
-// cell_reader.cpp: samples the middle of every segment of every position of a rendered cell.
+// cell_reader.cpp: renders test cells and samples the middle of every segment of every position of one.
 #include "cell_reader.h"
 
 #include "common/device_pixels.h"
+#include "digit/digit_size.h"
 #include "digit/m_degit.h"
 #include "digit/segment_face.h"
+
+#include <algorithm>
 
 bool IsColour(QRgb pixel, tarvelo::Colour c)
 {
@@ -56,7 +59,15 @@ QString ReadCell(const QImage& image, const DigitRenderParams& p)
     return shown;
 }
 
-QString ShownBy(const M_Degit& cell)
+QImage CellImage(const DigitRenderParams& p, qreal ratio)
+{
+    const DigitSizeClass size = SizeClassOf(p.DegitSize);
+    QImage image = tarvelo::DeviceImage({std::max<int>(p.Keta, 1) * size.digitWidth, size.cellHeight}, ratio);
+    RenderDigits(image, p);
+    return image;
+}
+
+DigitRenderParams ParamsOf(const M_Degit& cell)
 {
     DigitRenderParams p;
     p.Keta = cell.Keta();
@@ -66,5 +77,10 @@ QString ShownBy(const M_Degit& cell)
     p.DegitForeColor = cell.DegitForeColor();
     p.CharExtra = cell.CharExtra();
     p.DigitBold = cell.DigitBold();
-    return ReadCell(cell.image(), p);
+    return p;
+}
+
+QString ShownBy(const M_Degit& cell)
+{
+    return ReadCell(cell.image(), ParamsOf(cell));
 }

@@ -2,9 +2,7 @@
 #include "cell_reader.h"
 #include "face_sheet.h"
 
-#include "common/device_pixels.h"
 #include "digit/digit_render.h"
-#include "digit/digit_size.h"
 
 #include "printers.h"
 
@@ -15,14 +13,6 @@
 namespace {
 
 constexpr qreal kRatios[] = {1.25, 1.5, 2, 3};
-
-QImage cellAt(const DigitRenderParams& p, qreal ratio)
-{
-    const DigitSizeClass size = SizeClassOf(p.DegitSize);
-    QImage image = tarvelo::DeviceImage({std::max<int>(p.Keta, 1) * size.digitWidth, size.cellHeight}, ratio);
-    RenderDigits(image, p);
-    return image;
-}
 
 // Every pixel of the ratio-1 picture as a square of ratio × ratio: today's enlarged look.
 QImage enlarged(const QImage& image, int ratio)
@@ -78,7 +68,7 @@ TEST(RenderDigitsAtRatios, ValuesReadBackInEveryFaceAndSize)
                     p.DegitSize = size;
                     p.Keta = c.keta;
                     p.Value = c.value;
-                    EXPECT_EQ(ReadCell(cellAt(p, ratio), p), QString::fromLatin1(c.positions))
+                    EXPECT_EQ(ReadCell(CellImage(p, ratio), p), QString::fromLatin1(c.positions))
                         << "ratio " << ratio << " style " << style << " size " << size;
                 }
 }
@@ -95,14 +85,14 @@ TEST(RenderDigitsAtRatios, StraightEdgesFallOnWholeDevicePixels)
             p.DegitSize = size;
             p.BaseForeColor = p.BackColor; // only the lit glyphs show
             p.Value = "8888";
-            const int atOne = across(cellAt(p, 1), p, 0, Segment::a, 1).thickness;
+            const int atOne = across(CellImage(p, 1), p, 0, Segment::a, 1).thickness;
             for (const qreal ratio : kRatios) {
                 // The smallest rounded bars at 1.25 are round ends only, with no straight edge
                 // as long as a pixel.
                 if (style == 2 && size == 3 && ratio == 1.25)
                     continue;
                 SCOPED_TRACE(testing::Message() << "ratio " << ratio << " style " << style << " size " << size);
-                const QImage image = cellAt(p, ratio);
+                const QImage image = CellImage(p, ratio);
                 std::set<int> thicknesses;
                 for (int position = 0; position < 4; ++position)
                     for (int n = 0; n < kSegmentCount; ++n) {
@@ -123,12 +113,12 @@ TEST(RenderDigitsAtRatios, DrawnAtDeviceResolutionNotEnlarged)
         DigitRenderParams p;
         p.DegitStyle = style;
         p.Value = -47;
-        EXPECT_NE(cellAt(p, 2), enlarged(cellAt(p, 1), 2)) << "style " << style;
-        EXPECT_NE(cellAt(p, 3), enlarged(cellAt(p, 1), 3)) << "style " << style;
+        EXPECT_NE(CellImage(p, 2), enlarged(CellImage(p, 1), 2)) << "style " << style;
+        EXPECT_NE(CellImage(p, 3), enlarged(CellImage(p, 1), 3)) << "style " << style;
         if (style == 2)
             continue; // the rounded face smooths its ends
         for (const qreal ratio : kRatios) {
-            const QImage image = cellAt(p, ratio);
+            const QImage image = CellImage(p, ratio);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
                     const QRgb px = image.pixel(x, y);

@@ -2,7 +2,6 @@
 #include "cell_reader.h"
 
 #include "digit/digit_render.h"
-#include "digit/digit_size.h"
 #include "digit/digit_text.h"
 
 #include "printers.h"
@@ -10,14 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage cellImage(const DigitRenderParams& p)
-{
-    const DigitSizeClass size = SizeClassOf(p.DegitSize);
-    QImage image(std::max<int>(p.Keta, 1) * size.digitWidth, size.cellHeight, QImage::Format_RGB32);
-    RenderDigits(image, p);
-    return image;
-}
 
 struct Shown {
     const char* label;
@@ -70,7 +61,7 @@ TEST(RenderDigits, ShowsTheValueAfterZeroRuleFillAndShift)
             p.FillZero = c.fillZero;
             p.Shift = c.shift;
             p.DegitStyle = style;
-            EXPECT_EQ(ReadCell(cellImage(p), p), QString::fromLatin1(c.positions)) << "style " << style;
+            EXPECT_EQ(ReadCell(CellImage(p), p), QString::fromLatin1(c.positions)) << "style " << style;
         }
     }
 }
@@ -81,7 +72,7 @@ TEST(RenderDigits, DrawingLeavesTheValueAlone)
     p.Value = qint16(0);
     p.ZeroMode = 1;
     p.FillZero = 3;
-    cellImage(p);
+    CellImage(p);
     EXPECT_EQ(p.Value, DigitValue(qint16(0)));
 }
 
@@ -89,9 +80,9 @@ TEST(RenderDigits, DrawingLeavesTheValueAlone)
 int eightsMismatch(DigitRenderParams p)
 {
     p.Value = "";
-    const QImage unlit = cellImage(p);
+    const QImage unlit = CellImage(p);
     p.Value = "8888";
-    const QImage lit = cellImage(p);
+    const QImage lit = CellImage(p);
     int mismatches = 0;
     for (int y = 0; y < lit.height(); ++y)
         for (int x = 0; x < lit.width(); ++x) {
@@ -117,7 +108,7 @@ TEST(RenderDigits, LitEightsLieExactlyOnTheUnlitRowInEveryFaceAndSize)
                 p.DegitStyle = style;
                 p.DegitSize = size;
                 p.Value = "8888";
-                EXPECT_EQ(ReadCell(cellImage(p), p), QStringLiteral("8888"));
+                EXPECT_EQ(ReadCell(CellImage(p), p), QStringLiteral("8888"));
                 EXPECT_EQ(eightsMismatch(p), 0);
             }
 }
@@ -128,7 +119,7 @@ TEST(RenderDigits, FacesDifferAndAnyOtherStyleIsTheFirst)
         DigitRenderParams p;
         p.DegitStyle = style;
         p.Value = "8888";
-        return cellImage(p);
+        return CellImage(p);
     };
     EXPECT_NE(face(0), face(1));
     EXPECT_NE(face(1), face(2));
@@ -141,7 +132,7 @@ TEST(RenderDigits, BoldThickensTheSegments)
 {
     const auto litPixels = [](DigitRenderParams p) {
         p.Value = "8888";
-        const QImage image = cellImage(p);
+        const QImage image = CellImage(p);
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -1,12 +1,15 @@
 // face_sheet.h: every segment face at every size, bold and plain, lit and unlit, as one picture.
 #pragma once
 
+#include "cell_reader.h"
+
+#include "common/device_pixels.h"
 #include "digit/digit_render.h"
-#include "digit/digit_size.h"
 
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace digit_test {
@@ -27,21 +30,18 @@ inline QImage FaceSheet(qreal ratio = 1)
                 p.CharExtra = bold ? 0 : 1;
                 p.Keta = 13;
                 p.Value = QStringLiteral("-1234567890");
-                const DigitSizeClass c = SizeClassOf(size);
-                QImage row(QSize(p.Keta * c.digitWidth, c.cellHeight) * ratio, QImage::Format_RGB32);
-                row.setDevicePixelRatio(ratio);
-                RenderDigits(row, p);
+                const QImage row = CellImage(p, ratio);
+                const QSize logical = tarvelo::LogicalSize(row);
                 rows.push_back(row);
-                sheet = QSize(std::max(sheet.width(), p.Keta * c.digitWidth), sheet.height() + c.cellHeight);
+                sheet = QSize(std::max(sheet.width(), logical.width()), sheet.height() + logical.height());
             }
-    QImage out(sheet * ratio, QImage::Format_RGB32);
-    out.setDevicePixelRatio(ratio);
+    QImage out = tarvelo::DeviceImage(sheet, ratio);
     out.fill(Qt::black);
     QPainter painter(&out);
     int y = 0;
     for (const QImage& row : rows) {
         painter.drawImage(0, y, row);
-        y += qRound(row.height() / ratio);
+        y += tarvelo::LogicalSize(row).height();
     }
     return out;
 }
