@@ -234,16 +234,12 @@ protected:
     // The cells as the board draws them at the start.
     DigitRenderParams startUpCells() const
     {
-        M_Degit probe;
+        const M_Degit probe;
         const OptionStore options;
-        DigitRenderParams p;
-        p.Keta = probe.Keta();
-        p.DegitSize = probe.DegitSize();
+        DigitRenderParams p = ParamsOf(probe);
         p.DegitStyle = 1;
         p.BaseForeColor = options.colour(u"Command8(1)");
         p.DegitForeColor = options.colour(u"Command8(2)");
-        p.CharExtra = probe.CharExtra();
-        p.DigitBold = probe.DigitBold();
         return p;
     }
 
