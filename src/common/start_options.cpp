@@ -13,14 +13,25 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kUsageError = 2;
 
+// %1 and %2: the least and the greatest scale.
 const char kUsage[] = R"(Usage: tarvelo [--scale F]
-  --scale F          draw the whole program F times as large as the desktop draws it (0.5 to 4),
+  --scale F          draw the whole program F times as large as the desktop draws it (%1 to %2),
                      for this run only; the board's right-button menu "表示倍率" keeps a scale
   --help             show this text
   --exit-when-shown  for tests: end as soon as both windows are shown, saving nothing
 )";
 
 const char kScaleFactor[] = "QT_SCALE_FACTOR";
+
+QByteArray usage()
+{
+    return QString::fromUtf8(kUsage).arg(kMinBoardScale).arg(kMaxBoardScale).toUtf8();
+}
+
+QString scaleRange()
+{
+    return QStringLiteral("from %1 to %2").arg(kMinBoardScale).arg(kMaxBoardScale);
+}
 
 bool scaleFactorWasSet = false;
 QByteArray scaleFactorBefore;
@@ -55,7 +66,7 @@ StartParse ParseStartOptions(const QStringList& arguments)
             value = a.mid(8);
         } else if (a == u"--scale") {
             if (i + 1 >= arguments.size())
-                return fail(QStringLiteral("--scale needs a number from 0.5 to 4"));
+                return fail(QStringLiteral("--scale needs a number %1").arg(scaleRange()));
             value = arguments[++i];
         } else {
             return fail(a.startsWith(u'-') ? QStringLiteral("unknown option %1").arg(a)
@@ -64,7 +75,7 @@ StartParse ParseStartOptions(const QStringList& arguments)
         bool ok = false;
         const double scale = value.toDouble(&ok);
         if (!ok || !IsBoardScale(scale))
-            return fail(QStringLiteral("--scale takes a number from 0.5 to 4, not \"%1\"").arg(value));
+            return fail(QStringLiteral("--scale takes a number %1, not \"%2\"").arg(scaleRange(), value));
         o.scale = scale;
     }
     return {o, {}};
@@ -84,11 +95,11 @@ std::optional<int> ApplyStartOptions(int argc, char** argv, StartOptions* applie
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
     const StartParse parse = ParseStartOptions(arguments);
     if (!parse.options) {
-        std::fprintf(stderr, "tarvelo: %s\n%s", parse.error.toLocal8Bit().constData(), kUsage);
+        std::fprintf(stderr, "tarvelo: %s\n%s", parse.error.toLocal8Bit().constData(), usage().constData());
         return kUsageError;
     }
     if (parse.options->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().constData(), stdout);
         return kOk;
     }
     if (applied)
