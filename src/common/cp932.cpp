@@ -3,6 +3,8 @@
 
 #include "common/iconv_converter.h"
 
+#include <QStringDecoder>
+
 #include <cerrno>
 #include <string>
 
@@ -178,6 +180,36 @@ QString fromCp932(std::string_view bytes)
     QString out;
     fromCp932(bytes, out);
     return out;
+}
+
+std::optional<QByteArray> toCp932Faithful(const QString& text)
+{
+    std::optional<QByteArray> bytes = toCp932(text);
+    if (bytes && fromCp932(*bytes) != text)
+        bytes.reset();
+    return bytes;
+}
+
+QByteArrayView withoutUtf8Bom(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+std::optional<QString> strictUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString fromUtf8OrCp932(QByteArrayView bytes)
+{
+    bytes = withoutUtf8Bom(bytes);
+    if (std::optional<QString> text = strictUtf8(bytes))
+        return *std::move(text);
+    return fromCp932(std::string_view(bytes.data(), size_t(bytes.size())));
 }
 
 } // namespace tarvelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,10 @@ std::optional<QByteArray> toCp932(const QString& text);
 // Windows conversion does), for places that must always produce bytes.
 QByteArray toCp932Lossy(const QString& text);
 
+// The CP932 bytes of the text when they read back as the same text. Some characters convert one
+// way only (〜 U+301C comes back as ～ U+FF5E, ¥ as a backslash): their bytes would say something else.
+std::optional<QByteArray> toCp932Faithful(const QString& text);
+
 // Text from CP932 bytes. A byte that starts no valid character (a lone lead byte at the end,
 // an unassigned code) becomes U+30FB "・", as the Windows conversion substitutes its default
 // character; nothing is dropped silently and the call never fails.
@@ -26,6 +31,13 @@ inline QString fromCp932(const QByteArray& bytes)
 {
     return fromCp932(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
+
+// A text file as a Japanese user's editor saves it, in UTF-8 or in CP932: withoutUtf8Bom drops a
+// leading byte-order mark, strictUtf8 gives the text of valid UTF-8 (nullopt for anything else),
+// and fromUtf8OrCp932 reads the bytes as the one, else as the other.
+QByteArrayView withoutUtf8Bom(QByteArrayView bytes);
+std::optional<QString> strictUtf8(QByteArrayView bytes);
+QString fromUtf8OrCp932(QByteArrayView bytes);
 
 // How many bytes the first character of the bytes takes as fromCp932 reads them: 2 for a valid
 // two-byte character, 1 for any other byte (a lead byte without a valid trail is read alone),

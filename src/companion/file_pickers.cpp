@@ -10,16 +10,6 @@
 
 namespace {
 
-// The path's CP932 bytes when they read back as the same path. Some characters convert one
-// way only (〜 U+301C comes back as ～ U+FF5E, ¥ as a backslash); their bytes would name another file.
-std::optional<QByteArray> faithfulCp932(const QString& path)
-{
-    std::optional<QByteArray> bytes = tarvelo::toCp932(path);
-    if (bytes && tarvelo::fromCp932(*bytes) != path)
-        bytes.reset();
-    return bytes;
-}
-
 // Runs the picker until the user cancels or picks a path that CP932 carries faithfully: a path
 // written with "?" or with a look-alike in place of a character would name another file, or none.
 QByteArray pickedPath(QFileDialog& dialog, const QString& what)
@@ -28,7 +18,7 @@ QByteArray pickedPath(QFileDialog& dialog, const QString& what)
         const QString path = dialog.selectedFiles().value(0);
         if (path.isEmpty())
             break;
-        if (const std::optional<QByteArray> bytes = faithfulCp932(path))
+        if (const std::optional<QByteArray> bytes = tarvelo::toCp932Faithful(path))
             return *bytes;
         tarvelo::ShowMessage({QStringLiteral("この%1の名前には扱えない文字が含まれています。"
                                              "別の%1を選んでください。\n\n%2").arg(what, path),

@@ -7,7 +7,6 @@
 #include "fare/route_csv_reader.h"
 #include "fare/stop_name_csv.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -199,16 +198,14 @@ RouteCsvResult packCsv(QByteArrayView csv)
     if (csv.contains('\0'))
         return refuse(QStringLiteral("not a route CSV: it holds binary data (a fare data file is turned into CSV "
                                      "with dump)"));
-    if (csv.startsWith("\xEF\xBB\xBF"))
-        csv = csv.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(csv);
-    if (utf8.hasError()) {
+    csv = withoutUtf8Bom(csv);
+    std::optional<QString> utf8 = strictUtf8(csv);
+    if (!utf8) {
         if (const int line = firstLineNotCp932(csv))
             return refuse(QStringLiteral("the text is neither UTF-8 nor Shift-JIS (CP932); save it as one of the two"),
                 line);
-        text = fromCp932(std::string_view(csv.data(), size_t(csv.size())));
     }
+    const QString text = utf8 ? *std::move(utf8) : fromCp932(std::string_view(csv.data(), size_t(csv.size())));
 
     RouteCsvResult r;
     std::vector<FareRecord> records;

@@ -50,7 +50,7 @@ QString codePoint(const QString& ch)
 // Plain text of a name into its bytes; a character that would not come back as itself is refused.
 QString appendText(const QString& name, QStringView text, QByteArray& out)
 {
-    if (const std::optional<QByteArray> bytes = toCp932(text.toString()); bytes && fromCp932(*bytes) == text) {
+    if (const std::optional<QByteArray> bytes = toCp932Faithful(text.toString())) {
         out.append(*bytes);
         return QString();
     }
@@ -58,8 +58,8 @@ QString appendText(const QString& name, QStringView text, QByteArray& out)
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype len = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString ch = text.sliced(i, len).toString();
-        const std::optional<QByteArray> bytes = toCp932(ch);
-        if (!bytes || fromCp932(*bytes) != ch)
+        const std::optional<QByteArray> bytes = toCp932Faithful(ch);
+        if (!bytes)
             return QStringLiteral("the name \"%1\" holds \"%2\" (%3), which Shift-JIS (CP932) cannot store")
                 .arg(name, ch, codePoint(ch));
         out.append(*bytes);

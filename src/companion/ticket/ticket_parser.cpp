@@ -5,7 +5,6 @@
 #include "companion/ticket/ticket_keys.h"
 
 #include <QSet>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
@@ -34,14 +33,6 @@ constexpr SectionName kSections[] = {
 
 const QString kOverridePrefix = QStringLiteral("text.");
 const QString kNotAPlugin = QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]");
-
-QString decodeText(const QByteArray& raw)
-{
-    const QByteArray bytes = raw.startsWith("\xEF\xBB\xBF") ? raw.mid(3) : raw;
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? tarvelo::fromCp932(bytes) : text;
-}
 
 // A value may be put in double quotes to keep the blanks at its ends.
 QString unquoted(const QString& value)
@@ -310,7 +301,7 @@ ParseResult parseTicketPlugin(const QByteArray& bytes)
         return {std::nullopt, 0, QStringLiteral("the file is larger than %1 bytes").arg(kMaxPluginBytes)};
     if (bytes.contains('\0'))
         return {std::nullopt, 0, QStringLiteral("this is not a ticket plug-in: it is not a text file")};
-    return Parser().run(decodeText(bytes));
+    return Parser().run(tarvelo::fromUtf8OrCp932(bytes));
 }
 
 } // namespace companion::ticket

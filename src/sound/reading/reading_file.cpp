@@ -6,19 +6,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace tarvelo {
 namespace {
-
-QString decode(std::string_view bytes)
-{
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return utf8.hasError() ? fromCp932(bytes) : text;
-}
 
 bool isReading(const QString& reading)
 {
@@ -35,7 +25,7 @@ ReadingFile ReadReadingFile(std::string_view bytes)
     ReadingFile file;
     std::vector<ReadingEntry> entries;
     QHash<QString, int> seen; // surface → line
-    QString text = decode(bytes);
+    QString text = fromUtf8OrCp932(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     const QStringList lines = text.split(u'\n');
