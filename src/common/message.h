@@ -29,6 +29,18 @@ public:
 // Installs a sink (nullptr restores the real message boxes); returns the previous one.
 MessageSink* setMessageSink(MessageSink* sink);
 
+// A sink installed for as long as it lives; the previous one comes back at its end.
+class ScopedMessageSink : public MessageSink {
+public:
+    ScopedMessageSink() : previous_(setMessageSink(this)) {}
+    ~ScopedMessageSink() override { setMessageSink(previous_); }
+    ScopedMessageSink(const ScopedMessageSink&) = delete;
+    ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
+
+private:
+    MessageSink* previous_;
+};
+
 // Shows a modal box through the installed sink.
 bool ShowMessage(const Message& message);
 

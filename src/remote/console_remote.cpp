@@ -23,13 +23,8 @@ using console::OpResult;
 
 // Keeps the texts of the message boxes shown during its life instead of showing them: a
 // remote caller reports them itself, and a box would wait for a click that nobody makes.
-class MessageCapture final : public MessageSink {
+class MessageCapture final : public ScopedMessageSink {
 public:
-    MessageCapture() : previous_(setMessageSink(this)) {}
-    ~MessageCapture() override { setMessageSink(previous_); }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-
     bool show(const Message& message) override
     {
         messages_.append(message);
@@ -50,7 +45,6 @@ public:
     }
 
 private:
-    MessageSink* previous_;
     QList<Message> messages_;
 };
 

@@ -7,13 +7,8 @@
 
 namespace tarvelo {
 
-class RecordingSink final : public MessageSink {
+class RecordingSink final : public ScopedMessageSink {
 public:
-    RecordingSink() : previous_(setMessageSink(this)) {}
-    ~RecordingSink() override { setMessageSink(previous_); }
-    RecordingSink(const RecordingSink&) = delete;
-    RecordingSink& operator=(const RecordingSink&) = delete;
-
     bool show(const Message& m) override
     {
         messages.push_back(m);
@@ -22,9 +17,6 @@ public:
 
     std::vector<Message> messages;
     bool answer = true; // what a Yes/No box answers
-
-private:
-    MessageSink* previous_;
 };
 
 } // namespace tarvelo

@@ -248,10 +248,9 @@ TEST_F(RemoteTest, RefusedRouteAnswersWithTheMessageAndShowsNoBox)
 
 // A box that waits, as a real one waits for its click, until the call it interrupts has its
 // answer or three seconds pass.
-class WaitingBox final : public MessageSink {
+class WaitingBox final : public ScopedMessageSink {
 public:
-    explicit WaitingBox(const QDBusPendingCall& call) : call_(call), previous_(setMessageSink(this)) {}
-    ~WaitingBox() override { setMessageSink(previous_); }
+    explicit WaitingBox(const QDBusPendingCall& call) : call_(call) {}
 
     bool show(const Message& m) override
     {
@@ -265,7 +264,6 @@ public:
 
 private:
     QDBusPendingCall call_;
-    MessageSink* previous_;
 };
 
 TEST_F(RemoteTest, PanelPictureThatFailsIsToldAfterTheAnswer)
