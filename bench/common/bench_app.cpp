@@ -9,10 +9,13 @@
 
 namespace tarvelo {
 
-int RunWindowBenchmarks(int argc, char** argv)
+int RunWindowBenchmarks(int argc, char** argv, const std::function<std::shared_ptr<void>()>& setUp)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerFontSubstitutions();
+    const std::shared_ptr<void> kept = setUp ? setUp() : nullptr;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,11 +2,7 @@
 // unless QT_QPA_PLATFORM names a platform.
 #include "bench_app.h"
 
-#include <QByteArray>
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return tarvelo::RunWindowBenchmarks(argc, argv);
 }

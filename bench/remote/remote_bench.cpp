@@ -1,9 +1,9 @@
 // remote_bench.cpp: a StepForward call over the session bus until its StopChanged signal is back, beside
 // an empty call's round trip on the same bus (the floor) and DispData itself.
 // Run on a session bus: dbus-run-session -- remote_bench
+#include "bench_app.h"
 #include "board/board_layout.h"
 #include "board/form1.h"
-#include "common/fonts.h"
 #include "console/frm_ctl.h"
 #include "fare/data_io.h"
 #include "fare/fare_file.h"
@@ -11,7 +11,7 @@
 #include "remote/remote_names.h"
 #include "remote/start_remote.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -171,15 +171,11 @@ BENCHMARK(BM_StepForwardToStopChanged)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    registerFontSubstitutions();
-    BusConsole console;
-    bus = &console;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvelo::RunWindowBenchmarks(argc, argv, [] {
+        auto console = std::make_shared<BusConsole>();
+        bus = console.get();
+        return std::shared_ptr<void>(console);
+    });
 }
 
 #include "remote_bench.moc"
