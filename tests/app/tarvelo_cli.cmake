@@ -1,13 +1,6 @@
 # tarvelo_cli.cmake: what tarvelo answers to --help and to wrong usage, before it opens any window.
 #   cmake -DTOOL=<tarvelo> -P tarvelo_cli.cmake
-function(expect_exit code)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-  if(NOT rc EQUAL code)
-    message(FATAL_ERROR "tarvelo ${ARGN}: exit ${rc}, wanted ${code}\n${out}${err}")
-  endif()
-  set(last_out "${out}" PARENT_SCOPE)
-  set(last_err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TarveloExpectExit.cmake)
 
 expect_exit(0 --help)
 if(NOT last_out MATCHES "Usage: tarvelo \\[--scale F\\]" OR NOT last_err STREQUAL "")

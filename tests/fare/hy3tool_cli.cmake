@@ -3,14 +3,7 @@
 #   cmake -DTOOL=<hy3tool> -DWORK=<scratch folder> -P hy3tool_cli.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-function(expect_exit code)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL code)
-    message(FATAL_ERROR "hy3tool ${ARGN}: exit ${rc}, wanted ${code}\n${out}${err}")
-  endif()
-  set(last_out "${out}" PARENT_SCOPE)
-  set(last_err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TarveloExpectExit.cmake)
 
 expect_exit(0 --help)
 if(NOT last_out MATCHES "hy3tool pack FILE.csv OUT.hy3")
