@@ -48,7 +48,7 @@ protected:
         return BoardValues({row(), 3, sectionNo, route, lateNight}, info);
     }
 
-    const RecordingSink sink;
+    RecordingSink sink;
     QTemporaryDir dir;
     DataIo io;
     QString route = QStringLiteral("00012");

@@ -13,7 +13,7 @@ namespace {
 TEST(StopAdvance, StepsWithinTheRouteAndStopsAtBothEnds)
 {
     // Ten stops set at section 3: back twice reaches the first stop, forward reaches the tenth.
-    const RecordingSink sink; // a refused file must not wait for a real box
+    RecordingSink sink; // a refused file must not wait for a real box
     QTemporaryDir dir;
     DataIo io;
     ASSERT_TRUE(io.LoadFareFile(test::writeFile(dir, "10.hy3", test::fareFile(10)), 3));
@@ -32,7 +32,7 @@ TEST(StopAdvance, StepsWithinTheRouteAndStopsAtBothEnds)
 
 TEST(StopAdvance, SoundComesFromTheColumnOfTheRowReached)
 {
-    const RecordingSink sink; // a refused file must not wait for a real box
+    RecordingSink sink; // a refused file must not wait for a real box
     QTemporaryDir dir;
     DataIo io;
     // Column 100 of stop i holds i - 1: stops 2..4 carry 1..3, stops 1 and 5 carry 0 and 4.
