@@ -10,22 +10,29 @@ file(MAKE_DIRECTORY ${root} ${WORK}/home)
 # A fresh user: no settings of the developer's, no library path leading into the build tree.
 set(user_env ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/.config)
 
-# Runs a command that must succeed; what it printed is left in `out`.
+# Runs a command that must succeed; what it printed is left in `out`, its complaints in `err`.
 function(must_succeed what)
   execute_process(${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${what}: ${rc}\n${stdout}${stderr}")
   endif()
   set(out "${stdout}" PARENT_SCOPE)
+  set(err "${stderr}" PARENT_SCOPE)
 endfunction()
 
-must_succeed("dpkg-deb -f" COMMAND dpkg-deb -f ${deb} Depends)
-foreach(needed libqt6widgets6 libqt6dbus6 libsdl2-mixer-2.0-0 libfluidsynth3 libespeak-ng1 libzint2.11
-               fonts-ipafont-gothic fonts-ipafont-mincho xfonts-shinonome open-jtalk open-jtalk-mecab-naist-jdic)
-  if(NOT out MATCHES "(^|, )${needed}( |,|\n|$)")
-    message(FATAL_ERROR "the package does not depend on ${needed}: ${out}")
-  endif()
-endforeach()
+# Each of the packages `needed` is named in the control field `field` of the package.
+function(names_packages field)
+  must_succeed("dpkg-deb -f" COMMAND dpkg-deb -f ${deb} ${field})
+  foreach(needed ${ARGN})
+    if(NOT out MATCHES "(^|, )${needed}( |,|\n|$)")
+      message(FATAL_ERROR "the package's ${field} does not name ${needed}: ${out}")
+    endif()
+  endforeach()
+endfunction()
+names_packages(Depends libqt6widgets6 libqt6dbus6 libsdl2-mixer-2.0-0 libfluidsynth3 libespeak-ng1 libzint2.11
+               fonts-ipafont-gothic fonts-ipafont-mincho open-jtalk open-jtalk-mecab-naist-jdic)
+# An X font package may only be recommended; the strip falls back to the IPA faces without it.
+names_packages(Recommends xfonts-shinonome)
 
 must_succeed("dpkg -x" COMMAND dpkg -x ${deb} ${root})
 set(samples usr/share/tarvelo/samples)
@@ -35,7 +42,9 @@ foreach(f usr/bin/tarvelo usr/bin/hy3tool usr/bin/tarvelo-say usr/bin/ticket-ren
           ${samples}/301tp.csv ${samples}/readings.csv ${samples}/plugins/plain.4SP
           ${samples}/plugins/dated.4SP ${samples}/plugins/barcode.4SP
           usr/share/icons/hicolor/16x16/apps/tarvelo.png usr/share/icons/hicolor/48x48/apps/tarvelo.png
-          usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop ${audio})
+          usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop ${audio}
+          usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml usr/share/doc/tarvelo/copyright
+          usr/share/doc/tarvelo/changelog.Debian.gz usr/share/lintian/overrides/tarvelo)
   if(NOT EXISTS ${root}/${f})
     message(FATAL_ERROR "the package has no ${f}")
   endif()
@@ -49,6 +58,29 @@ file(STRINGS ${entry} path REGEX "^Path=")
 if(NOT exec STREQUAL [[Exec="/usr/bin/tarvelo"]] OR NOT path STREQUAL "Path=/${samples}")
   message(FATAL_ERROR "the menu entry starts ${exec} in ${path}")
 endif()
+
+# The software centre's description validates with the menu entry and icons it names.
+must_succeed("appstreamcli validate-tree" COMMAND appstreamcli validate-tree --no-net --strict ${root})
+
+# The changelog's newest entry is the package's version, so that the two cannot drift apart.
+must_succeed("gzip -dc" COMMAND gzip -dc ${root}/usr/share/doc/tarvelo/changelog.Debian.gz
+  OUTPUT_FILE ${WORK}/changelog)
+must_succeed("dpkg-parsechangelog" COMMAND dpkg-parsechangelog -l ${WORK}/changelog -S Version)
+set(changelog_version "${out}")
+must_succeed("dpkg-deb -f" COMMAND dpkg-deb -f ${deb} Version)
+if(NOT changelog_version STREQUAL out)
+  message(FATAL_ERROR "the changelog's newest entry is ${changelog_version}, the package is ${out}")
+endif()
+
+# Every program has its manual page where man finds it, naming the program and its options,
+# and man reads each page without a warning.
+foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
+  must_succeed("man ${program}" COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+    man --warnings -M ${root}/usr/share/man ${program})
+  if(NOT out MATCHES "NAME\n +${program} +- +[a-z]" OR NOT out MATCHES "--help" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "man ${program}:\n${out}${err}")
+  endif()
+endforeach()
 
 # Each program finds the companion library in the package, beside no build tree.
 foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
