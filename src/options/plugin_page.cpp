@@ -79,13 +79,15 @@ void frmOption::showPluginInUse()
         showOnPage(*plugin, control<QPlainTextEdit>(u"txtPlginComment"), control<QListWidget>(u"List1"));
 }
 
-// Choosing a plug-in file. A cancelled picker changes nothing; a file that does not load is
-// refused with a message and leaves the page and the company list of the plug-in in use.
+// Choosing a plug-in file. The company list is emptied before the choice is loaded, so that it
+// holds only what the chosen plug-in offers. A file that does not load, or no file at all (a
+// cancelled picker), is refused with a message; the path, lines and remarks of the plug-in in
+// use stay.
 void frmOption::Command1_Click()
 {
     const QString path = PickFile(this, PickerKind::Plugin);
-    if (path.isEmpty())
-        return;
+    if (preview_.Combo1)
+        preview_.Combo1->clear();
     if (SetPlgin(path) == 0) {
         ShowMessage({QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
                      QStringLiteral("プラグインロードエラー"), MessageIcon::Critical});

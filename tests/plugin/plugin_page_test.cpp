@@ -161,25 +161,32 @@ TEST_F(PluginPage, ChoosingAFileLoadsItOrSaysWhyNot)
     EXPECT_EQ(itemsOf(companies), QStringList({"北浜交通", "みなと観光バス"}));
     EXPECT_TRUE(sink.messages.empty());
     companies.setCurrentIndex(1);
-    const Shown loaded = shown();
+    Shown loaded = shown();
+    loaded.companies.clear();
+    loaded.company = -1;
 
-    // Neither a file that is no plug-in nor a cancelled picker touches the plug-in in use.
-    choose(files.write("notes.4SP", "[ticket]\nformat = 1\nwidth = 100\n"));
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
-    EXPECT_EQ(sink.messages[0].title, QStringLiteral("プラグインロードエラー"));
-    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(shown() == loaded);
-    choose(QString());
-    EXPECT_EQ(sink.messages.size(), 1u);
-    EXPECT_TRUE(shown() == loaded);
+    // A file that is no plug-in and a cancelled picker are both refused with the load error;
+    // the plug-in in use keeps its path, lines, remarks and preview size, but the company list
+    // was emptied before the choice was tried.
+    for (const QString& path : {files.write("notes.4SP", "[ticket]\nformat = 1\nwidth = 100\n"), QString()}) {
+        SCOPED_TRACE(path.isEmpty() ? "cancelled" : "no plug-in");
+        ASSERT_EQ(dialog.SetPlgin(barcode), 2); // the company list filled again
+        sink.messages.clear();
+        choose(path);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"));
+        EXPECT_EQ(sink.messages[0].title, QStringLiteral("プラグインロードエラー"));
+        EXPECT_EQ(sink.messages[0].icon, MessageIcon::Critical);
+        EXPECT_TRUE(shown() == loaded);
+    }
 
+    sink.messages.clear();
     choose(samplePath("dated.4SP"));
     EXPECT_EQ(options.text(u"txtSeiriPlgDir"), samplePath("dated.4SP"));
     EXPECT_EQ(List1().item(0)->text(), QStringLiteral("日付の印字 ---> 可能"));
     EXPECT_EQ(List1().count(), 6);
     EXPECT_TRUE(itemsOf(companies).isEmpty());
-    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(PluginPage, ClearingDropsThePathLinesAndRemarksOnly)
