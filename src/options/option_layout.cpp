@@ -9,8 +9,9 @@ namespace {
 using K = ControlKind;
 
 // Positions within the parent, in pixels. The tabs, pages, OK button, the label page's two
-// frames with Check1, the sound sub-pages and the in-caption lists stand where the design puts
-// them; the rest is laid out on the same grid.
+// frames with Check1 and the sound sub-pages stand where the design puts them; the rest is laid
+// out on the same grid. The in-caption lists (kCaptionLists) do not keep their rows' places:
+// each stands in the gap of its caption as the font in use measures it.
 const ControlRow kControls[] = {
     // The tabs down the left edge, the six stacked pages, OK
     {u"Option1(0)", K::Tab, {}, {6, 3, 83, 56}, u"運賃データと\u3000放送用データ"},
@@ -162,7 +163,8 @@ const ControlRow kControls[] = {
     {u"Command7", K::Button, u"Frame7", {234, 84, 90, 24}, u"日付選択..."},
 };
 
-// Each list's row gives its size and top; its left edge follows the gap in its host's caption.
+// Each list's row gives its size. In a check box's caption the list keeps its row's top and is
+// centred in the gap; in a wrapped label the label makes room in the gap and places the list there.
 const CaptionListRow kCaptionLists[] = {
     {u"Combo4(0)", u"Check3(0)", 0},
     {u"Combo4(1)", u"Check3(1)", 0},
