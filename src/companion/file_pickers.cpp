@@ -3,7 +3,7 @@
 #include "companion/file_filter.h"
 #include "companion/text_arg.h"
 #include "common/cp932.h"
-#include "common/message.h"
+#include "common/cp932_path.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +12,7 @@ namespace {
 
 // Runs the picker until the user cancels or picks a path that CP932 carries faithfully: a path
 // written with "?" or with a look-alike in place of a character would name another file, or none.
-QByteArray pickedPath(QFileDialog& dialog, const QString& what)
+QByteArray pickedPath(QFileDialog& dialog, tarvelo::PathKind kind)
 {
     while (dialog.exec() == QDialog::Accepted) {
         const QString path = dialog.selectedFiles().value(0);
@@ -20,9 +20,7 @@ QByteArray pickedPath(QFileDialog& dialog, const QString& what)
             break;
         if (const std::optional<QByteArray> bytes = tarvelo::toCp932Faithful(path))
             return *bytes;
-        tarvelo::ShowMessage({QStringLiteral("この%1の名前には扱えない文字が含まれています。"
-                                             "別の%1を選んでください。\n\n%2").arg(what, path),
-                              tarvelo::kAppTitle, tarvelo::MessageIcon::Warning});
+        tarvelo::ShowMessage(tarvelo::UncarriedPathMessage(kind, path));
     }
     return {};
 }
@@ -55,7 +53,7 @@ QByteArray Trv3FileDlg(QWidget* owner, int32_t /*flags*/, const char* filter, co
         if (!info.isDir())
             dialog.selectFile(info.fileName());
     }
-    return pickedPath(dialog, QStringLiteral("ファイル"));
+    return pickedPath(dialog, tarvelo::PathKind::File);
 }
 
 QByteArray Trv3FolderDlg(QWidget* owner, const char* title)
@@ -65,5 +63,5 @@ QByteArray Trv3FolderDlg(QWidget* owner, const char* title)
     setTitle(dialog, title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    return pickedPath(dialog, QStringLiteral("フォルダー"));
+    return pickedPath(dialog, tarvelo::PathKind::Folder);
 }

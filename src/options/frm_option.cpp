@@ -2,16 +2,19 @@
 #include "options/frm_option.h"
 
 #include "common/fonts.h"
+#include "common/message.h"
 #include "companion/Trv4Res.h"
 #include "digit/m_degit.h"
 #include "options/option_bindings.h"
 #include "options/option_layout.h"
 #include "options/option_pickers.h"
+#include "options/path_boxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QWindow>
 
 namespace tarvelo {
@@ -136,10 +139,33 @@ void frmOption::SetProp()
     tarvelo::SetProp(options_, board_, console_);
 }
 
+// A typed path the settings file cannot store never reached the options (the bindings keep it
+// out); OK does not leave it standing in its box as if it were applied.
 void frmOption::Command4_Click()
 {
+    const auto typed = [this](QStringView box) { return control<QLineEdit>(box)->text(); };
+    if (const std::optional<PathBox> box = FirstUncarriedPath(typed)) {
+        showControl(box->name);
+        ShowMessage(UncarriedPathMessage(box->kind, typed(box->name)));
+        return;
+    }
     SetProp();
     hide();
+}
+
+// Brings the page (and sound sub-page) holding the control to the front and gives it the focus.
+void frmOption::showControl(QStringView name)
+{
+    QWidget* shown = control(name);
+    for (int i = 0; i < kOptionPageCount; ++i) {
+        if (control(QStringLiteral("Frame1(%1)").arg(i))->isAncestorOf(shown))
+            pages_->button(i)->click();
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (control(QStringLiteral("Frame2(%1)").arg(i))->isAncestorOf(shown))
+            soundPages_->button(i)->click();
+    }
+    shown->setFocus();
 }
 
 void frmOption::GetBtnColor(const QString& name)

@@ -43,7 +43,8 @@ public:
 
     // Applies the display options to the board and the console's backlight.
     void SetProp();
-    // The OK button: SetProp, then hide.
+    // The OK button: SetProp, then hide; but a typed path that the settings file cannot store
+    // is refused with a message, and the dialog stays open on its text box.
     void Command4_Click();
     // The colour picker for the named colour button; a confirmed colour becomes its option value.
     void GetBtnColor(const QString& name);
@@ -75,6 +76,7 @@ private:
     void Command11_Click();
     void Command7_Click();
     void showPreviewColours();
+    void showControl(QStringView name);
     // The page shows the plug-in in use, as its path option names it.
     void showPluginInUse();
 

@@ -1,6 +1,7 @@
 // option_bindings.cpp: each option value tied to its control, and the rules that enable and show controls by value.
 #include "options/option_bindings.h"
 
+#include "common/cp932.h"
 #include "options/painted_buttons.h"
 
 #include <QCheckBox>
@@ -78,7 +79,12 @@ void OptionBindings::connectControl(const OptionInfo& info, QWidget* control)
     } else if (auto* colour = qobject_cast<ColourButton*>(control)) {
         connect(colour, &ColourButton::clicked, this, [this, name] { colourClicked_(name); });
     } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
-        connect(text, &QLineEdit::textEdited, this, [this, name](const QString& value) { options_.setText(name, value); });
+        // A path CP932 cannot carry stays in the box alone: the settings file could not store it,
+        // and OK refuses it there.
+        connect(text, &QLineEdit::textEdited, this, [this, name](const QString& value) {
+            if (toCp932Faithful(value))
+                options_.setText(name, value);
+        });
     }
 }
 

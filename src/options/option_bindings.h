@@ -12,7 +12,8 @@ namespace tarvelo {
 
 // Every option value is shown by the control of its name and edited through it; the store
 // stays the only copy. A value changed anywhere (a click, a restored setting) shows in its
-// control at once, with the same enabling and showing of related controls as a click.
+// control at once, with the same enabling and showing of related controls as a click. A typed
+// path that CP932 cannot carry is the one edit the store does not take: it stays in its box.
 class OptionBindings : public QObject {
     Q_OBJECT
 

@@ -1,7 +1,9 @@
 // frm_option_test.cpp: the options dialog driven as a user would: bindings, enable and show rules, lists, pickers, pages, OK.
 #include "board/form1.h"
 #include "board/qstring_printer.h"
+#include "common/cp932.h"
 #include "common/fonts.h"
+#include "common/recording_sink.h"
 #include "companion/modal_driver.h"
 #include "digit/m_degit.h"
 #include "options/caption_gaps.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,6 +424,73 @@ TEST_F(OptionDialog, OnlyOkLeavesAndItAppliesTheOptions)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(backlightApplied, (std::vector<qint16>{0, 0}));
     EXPECT_EQ(board.Degit(3)->BackColor(), options.colour(u"Command8(0)"));
+}
+
+// Types the text key by key, as a keyboard sends it (QTest's key clicks take ASCII only).
+void typeText(QWidget* box, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// A typed path that the settings file cannot store is refused at OK, with the pickers' message:
+// it never reaches the options (a save now would write only what reads back), nothing is applied, and the dialog stays open on the
+// box, its page (and sound sub-page) in front. Mended, the same OK applies and leaves.
+TEST_F(OptionDialog, OkRefusesATypedPathTheSettingsFileCannotStore)
+{
+    const struct {
+        const char16_t* box;
+        QString typed;
+        int page;
+        int soundPage;
+        QString message;
+    } cases[] = {
+        {u"Text2(0)", QStringLiteral("/tmp/données"), 0, 1,
+         QStringLiteral("このフォルダーの名前には扱えない文字が含まれています。別のフォルダーを選んでください。\n\n/tmp/données")},
+        {u"txtSelectSound(4)", QStringLiteral("/s/夜\u301C朝.wav"), 4, 0,
+         QStringLiteral("このファイルの名前には扱えない文字が含まれています。別のファイルを選んでください。\n\n/s/夜\u301C朝.wav")},
+    };
+    RecordingSink sink;
+    dialog.show();
+    for (const auto& c : cases) {
+        const std::string what = QString::fromUtf16(c.box).toStdString();
+        sink.messages.clear();
+        get<QAbstractButton>(u"Option1(1)")->click();
+        get<QAbstractButton>(u"Option5(1)")->click();
+        auto* box = get<QLineEdit>(c.box);
+        box->selectAll();
+        typeText(box, c.typed);
+        ASSERT_EQ(box->text(), c.typed) << what;
+        get<QAbstractButton>(u"Option1(1)")->click();
+
+        get<QAbstractButton>(u"Command4")->click();
+        dialog.close(); // a close request acts as OK, and is refused alike
+        ASSERT_EQ(sink.messages.size(), 2u) << what;
+        EXPECT_EQ(sink.messages[0].text, c.message) << what;
+        EXPECT_EQ(sink.messages[0].icon, MessageIcon::Warning) << what;
+        EXPECT_TRUE(dialog.isVisible()) << what;
+        EXPECT_TRUE(backlightApplied.empty()) << what;
+        EXPECT_NE(options.text(c.box), c.typed) << what;
+        EXPECT_TRUE(toCp932Faithful(options.text(c.box))) << what;
+        EXPECT_EQ(dialog.currentPage(), c.page) << what;
+        EXPECT_EQ(dialog.currentSoundPage(), c.soundPage) << what;
+        EXPECT_EQ(dialog.focusWidget(), box) << what;
+
+        box->selectAll();
+        typeText(box, QStringLiteral("/tmp/donnees"));
+        get<QAbstractButton>(u"Command4")->click();
+        EXPECT_FALSE(dialog.isVisible()) << what;
+        EXPECT_EQ(options.text(c.box), QStringLiteral("/tmp/donnees")) << what;
+        EXPECT_EQ(backlightApplied.size(), 1u) << what;
+        EXPECT_EQ(sink.messages.size(), 2u) << what;
+        backlightApplied.clear();
+        dialog.show();
+    }
+    dialog.hide();
 }
 
 // Whether a control's caption is fully visible in its box, in the dialog's font.
