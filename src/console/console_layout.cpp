@@ -22,6 +22,10 @@ constexpr Colour kNavy = RGB(0, 0, 128);
 constexpr Colour kPaleYellow = RGB(255, 255, 192);
 constexpr Colour kRed = RGB(255, 0, 0);
 constexpr Colour kBlue = RGB(0, 0, 255);
+// The entry display's frame: the grey it shows while the console is disabled (a disabled
+// control's text colour), now in both states, where the black of a frame's line would vanish
+// on the black keypad.
+constexpr Colour kDisplayFrame = RGB(190, 190, 190);
 
 constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kCentre = Qt::AlignCenter;
@@ -31,7 +35,7 @@ constexpr int kCentre = Qt::AlignCenter;
 const std::array kControls{
     // The keypad frame; in front at a first start.
     ControlSpec{u"Frame1(1)", K::Frame, {}, {2, -4, 133, 175}, {}, kNoColour, kBlack},
-    ControlSpec{u"Label9", K::Label, u"Frame1(1)", {17, 11, 103, 22}, {}, kNoColour, kNoColour, F::Standard, 0, true},
+    ControlSpec{u"Label9", K::Label, u"Frame1(1)", {17, 11, 103, 22}, {}, kDisplayFrame, kNoColour, F::Standard, 0, true},
     ControlSpec{u"Label2(0)", K::Label, u"Frame1(1)", {15, 12, 54, 21}, {}, kOrange, kNoColour, F::Display, kRight},
     ControlSpec{u"Label2(1)", K::Label, u"Frame1(1)", {75, 12, 10, 10}, u"-", kOrange, kBlack, F::Display},
     ControlSpec{u"Label2(2)", K::Label, u"Frame1(1)", {86, 12, 31, 18}, {}, kOrange, kNoColour, F::Display, kRight},

@@ -179,6 +179,38 @@ TEST_F(ConsoleLayout, CopyPutsThePreviewOnTheClipboard)
     EXPECT_TRUE(preview->picture() == white);
 }
 
+// The entry display's frame is one grey line on the black keypad, the grey it shows while the
+// console is disabled; inside and outside the line the keypad stays black.
+TEST_F(ConsoleLayout, EntryDisplayFrameShowsOnTheBlackKeypad)
+{
+    QWidget* frame = console->control(QStringLiteral("Label9"));
+    const QRect box(frame->mapTo(console.get(), QPoint(0, 0)), frame->size());
+    const QPoint c = box.center();
+    // Each side's midpoint on the line, with the step that leads into the box.
+    const struct {
+        QPoint line;
+        QPoint in;
+    } sides[] = {{{c.x(), box.top()}, {0, 1}}, {{c.x(), box.bottom()}, {0, -1}},
+                 {{box.left(), c.y()}, {1, 0}}, {{box.right(), c.y()}, {-1, 0}}};
+    const auto lineColours = [&] {
+        const QImage shot = console->grab().toImage();
+        std::vector<QRgb> colours;
+        for (const auto& side : sides) {
+            const QRgb line = shot.pixel(side.line);
+            EXPECT_GE(qGray(line), 128) << side.line.x() << "," << side.line.y();
+            EXPECT_EQ(qGray(shot.pixel(side.line + side.in)), 0) << "inside " << side.line.x() << "," << side.line.y();
+            EXPECT_EQ(qGray(shot.pixel(side.line - side.in)), 0) << "outside " << side.line.x() << "," << side.line.y();
+            colours.push_back(line);
+        }
+        return colours;
+    };
+    const std::vector<QRgb> enabled = lineColours();
+    console->setEnabled(false);
+    const std::vector<QRgb> disabled = lineColours();
+    console->setEnabled(true);
+    EXPECT_EQ(enabled, disabled);
+}
+
 TEST_F(ConsoleLayout, ConsoleStartsAsTheOperatorExpects)
 {
     EXPECT_EQ(console->windowTitle(), QStringLiteral("集中操作盤"));
