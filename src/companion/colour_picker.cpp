@@ -1,6 +1,7 @@
 // colour_picker.cpp: Trv3ChooseColor, the colour picker with the program's custom colours.
 #include "companion/Trv4Res.h"
 #include "common/colour.h"
+#include "common/dialog_look.h"
 
 #include <QColorDialog>
 #include <algorithm>
@@ -23,6 +24,7 @@ int32_t Trv3ChooseColor(QWidget* owner, int32_t* colour, int32_t* CustColors)
     QColorDialog dialog(tarvelo::toQColor(tarvelo::Colour(*colour)), owner);
     dialog.setObjectName(QStringLiteral("Trv3ChooseColor"));
     dialog.setWindowTitle(QStringLiteral("色の設定"));
+    tarvelo::UseDialogLook(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     *colour = int32_t(tarvelo::fromQColor(dialog.currentColor()));

@@ -1,5 +1,6 @@
 // date_dialog.cpp: Call_dlg111, the date picker that fills a SYSTEMTIME record.
 #include "companion/Trv4Res.h"
+#include "common/dialog_look.h"
 #include "companion/dialog_buttons.h"
 
 #include <QCalendarWidget>
@@ -15,6 +16,7 @@ int32_t Call_dlg111(QWidget* owner, SYSTEMTIME* st)
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("Call_dlg111"));
     dialog.setWindowTitle(QStringLiteral("日付の選択"));
+    tarvelo::UseDialogLook(dialog);
     auto* calendar = new QCalendarWidget(&dialog);
     calendar->setObjectName(QStringLiteral("calendar"));
     calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));

@@ -3,6 +3,7 @@
 #include "companion/Trv4Res.h"
 #include "companion/dialog_buttons.h"
 #include "common/colour.h"
+#include "common/dialog_look.h"
 #include "digit/m_degit.h"
 
 #include <QButtonGroup>
@@ -51,6 +52,7 @@ DigitSettingsDialog::DigitSettingsDialog(int16_t Keta, const DigitSettings& sett
     const int keta = std::max<int>(Keta, 1);
     setObjectName(QStringLiteral("Call_dlg100"));
     setWindowTitle(QStringLiteral("デジタル数字の設定"));
+    tarvelo::UseDialogLook(*this);
 
     auto* zeroBox = new QGroupBox(QStringLiteral("ゼロの表示"), this);
     auto* zeroLayout = new QVBoxLayout(zeroBox);

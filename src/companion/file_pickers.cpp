@@ -4,6 +4,7 @@
 #include "companion/text_arg.h"
 #include "common/cp932.h"
 #include "common/cp932_path.h"
+#include "common/dialog_look.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,8 +26,11 @@ QByteArray pickedPath(QFileDialog& dialog, tarvelo::PathKind kind)
     return {};
 }
 
-void setTitle(QFileDialog& dialog, const char* title)
+// The picker's name, the look of the program's dialogs and the title, when one is given.
+void setUp(QFileDialog& dialog, const QString& name, const char* title)
 {
+    dialog.setObjectName(name);
+    tarvelo::UseDialogLook(dialog);
     const QString text = companion::textArg(title);
     if (!text.isEmpty())
         dialog.setWindowTitle(text);
@@ -38,8 +42,7 @@ QByteArray Trv3FileDlg(QWidget* owner, int32_t /*flags*/, const char* filter, co
                        const char* title)
 {
     QFileDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("Trv3FileDlg"));
-    setTitle(dialog, title);
+    setUp(dialog, QStringLiteral("Trv3FileDlg"), title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -59,8 +62,7 @@ QByteArray Trv3FileDlg(QWidget* owner, int32_t /*flags*/, const char* filter, co
 QByteArray Trv3FolderDlg(QWidget* owner, const char* title)
 {
     QFileDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("Trv3FolderDlg"));
-    setTitle(dialog, title);
+    setUp(dialog, QStringLiteral("Trv3FolderDlg"), title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return pickedPath(dialog, tarvelo::PathKind::Folder);

@@ -2,6 +2,7 @@
 #include "companion/Trv4Res.h"
 #include "companion/dialog_buttons.h"
 #include "companion/text_arg.h"
+#include "common/dialog_look.h"
 #include "common/message.h"
 
 #include <QDialog>
@@ -16,6 +17,7 @@ int32_t Call_dlg110(QWidget* owner, int32_t /*mode*/, const char* text)
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("Call_dlg110"));
     dialog.setWindowTitle(tarvelo::kAppTitle);
+    tarvelo::UseDialogLook(dialog);
 
     auto* icon = new QLabel(&dialog);
     const int side = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);

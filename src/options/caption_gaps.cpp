@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -118,14 +119,15 @@ std::vector<GapLabel::Placed> GapLabel::flow() const
 
 void GapLabel::paintEvent(QPaintEvent*)
 {
+    // Word by word as the style draws a caption, so that a disabled one is etched like the rest.
     QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QString caption = text();
     const std::vector<CaptionRun> runs = CaptionRuns(caption);
     for (const Placed& placed : flow()) {
         const CaptionRun& run = runs[size_t(placed.run)];
         if (placed.gap < 0)
-            painter.drawText(placed.rect, Qt::AlignLeft | Qt::AlignVCenter, caption.mid(run.start, run.length));
+            style()->drawItemText(&painter, placed.rect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                                  caption.mid(run.start, run.length), QPalette::WindowText);
     }
 }
 

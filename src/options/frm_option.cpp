@@ -1,6 +1,7 @@
 // frm_option.cpp: the options dialog's creation, tabs and sub-pages, pickers, OK and closing.
 #include "options/frm_option.h"
 
+#include "common/dialog_look.h"
 #include "common/fonts.h"
 #include "common/message.h"
 #include "companion/Trv4Res.h"
@@ -61,6 +62,7 @@ frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight
     colours.setColor(QPalette::Window, toQColor(kBackground));
     colours.setColor(QPalette::Button, toQColor(kBackground));
     setPalette(colours);
+    UseDialogLook(*this);
 
     controls_ = BuildControls(*this, OptionDialogControls(), OptionCaptionLists());
     fillLists();

@@ -1,6 +1,8 @@
 // speech_dialog.cpp: builds the voice dialog's controls and reads the settings back from them.
 #include "sound/speech_dialog.h"
 
+#include "common/dialog_look.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -40,6 +42,7 @@ QSlider* addSlider(QFormLayout* form, const QString& label, int low, int high, i
 
 SpeechDialog::SpeechDialog(const SpeechSettings& settings, QWidget* owner) : QDialog(owner)
 {
+    UseDialogLook(*this);
     auto* form = new QFormLayout;
 
     engine_ = new QComboBox;

@@ -2,6 +2,7 @@
 #include "common/colour.h"
 #include "common/cp932.h"
 #include "companion/Trv4Res.h"
+#include "common/etched_caption.h"
 #include "modal_driver.h"
 
 #include <QCalendarWidget>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,35 @@ TEST_F(Trv3ChooseColorTest, CancelWritesNothing)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(custom[i], 0) << i;
     EXPECT_EQ(custom[16], kKept);
+}
+
+// Every dialog of the library has the program's look: a disabled caption in it is etched.
+TEST(LibraryDialogs, DisabledCaptionsAreEtched)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"Call_dlg100", [] { int16_t zero = 0, shift = 0, fill = 0; Call_dlg100(nullptr, 3, &zero, &shift, &fill); }},
+        {"Call_dlg110", [] { Call_dlg110(nullptr, 1, "Tarvelo\r\n"); }},
+        {"Call_dlg111", [] { SYSTEMTIME date{}; Call_dlg111(nullptr, &date); }},
+        {"Trv3FileDlg", [] { Trv3FileDlg(nullptr, 0, nullptr, nullptr, nullptr); }},
+        {"Trv3FolderDlg", [] { Trv3FolderDlg(nullptr, nullptr); }},
+        {"Trv3ChooseColor", [] { int32_t colour = 0; Trv3ChooseColor(nullptr, &colour, nullptr); }},
+    };
+    for (const auto& d : dialogs) {
+        ::testing::AssertionResult etched = ::testing::AssertionFailure() << "no dialog";
+        whenModal(QString::fromLatin1(d.name), [&](QWidget* dialog) {
+            QLabel caption(QStringLiteral("停名の設定"), dialog);
+            caption.adjustSize();
+            caption.setEnabled(false);
+            etched = tarvelo::test::IsEtchedCaption(tarvelo::test::CaptionPicture(caption));
+            dialog->close();
+        });
+        d.open();
+        EXPECT_TRUE(etched) << d.name;
+    }
 }
 
 } // namespace

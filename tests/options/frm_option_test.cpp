@@ -3,6 +3,7 @@
 #include "board/qstring_printer.h"
 #include "common/cp932.h"
 #include "common/fonts.h"
+#include "common/etched_caption.h"
 #include "common/recording_sink.h"
 #include "companion/modal_driver.h"
 #include "digit/m_degit.h"
@@ -491,6 +492,18 @@ TEST_F(OptionDialog, OkRefusesATypedPathTheSettingsFileCannotStore)
         dialog.show();
     }
     dialog.hide();
+}
+
+// Disabled captions read on the grey page: "0から数える" until its box is ticked, the label
+// group while Check1 is clear, the stop-name tab.
+TEST_F(OptionDialog, DisabledCaptionsAreEtched)
+{
+    clickTo(u"Check1", 0);
+    for (const char16_t* name : {u"Check3(4)", u"Label4(1)", u"Check2", u"Label4(2)", u"Option1(3)"}) {
+        QWidget* caption = get<QWidget>(name);
+        ASSERT_FALSE(caption->isEnabled()) << QString::fromUtf16(name).toStdString();
+        EXPECT_TRUE(test::IsEtchedCaption(test::CaptionPicture(*caption))) << QString::fromUtf16(name).toStdString();
+    }
 }
 
 // Whether a control's caption is fully visible in its box, in the dialog's font.

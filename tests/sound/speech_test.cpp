@@ -14,6 +14,7 @@
 #include "sound/tape_services.h"
 
 #include "common/cp932.h"
+#include "common/etched_caption.h"
 #include "options/option_store.h"
 #include "sound/wave_fixture.h"
 
@@ -22,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -163,6 +165,20 @@ TEST(SpeechDialog, ControlsGiveTheSettings)
             button->click();
     ASSERT_EQ(tried.count(), 1);
     EXPECT_EQ(tried.at(0).at(0).value<SpeechSettings>(), s);
+}
+
+// The voice's credit is a disabled caption, etched as in every dialog of the program.
+TEST(SpeechDialog, CreditReadsAsAnEtchedCaption)
+{
+    SpeechDialog dialog{SpeechSettings{}};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QList<QLabel*> disabled;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->isEnabled())
+            disabled << label;
+    ASSERT_EQ(disabled.size(), 1);
+    EXPECT_TRUE(test::IsEtchedCaption(test::CaptionPicture(*disabled[0])));
 }
 
 // A mono 16-bit wave file of a 440 Hz tone.
