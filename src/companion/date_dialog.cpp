@@ -1,7 +1,7 @@
 // date_dialog.cpp: Call_dlg111, the date picker that fills a SYSTEMTIME record.
 #include "companion/Trv4Res.h"
-#include "common/dialog_look.h"
 #include "companion/dialog_buttons.h"
+#include "common/dialog_look.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -141,8 +141,8 @@ void frmOption::SetProp()
     tarvelo::SetProp(options_, board_, console_);
 }
 
-// A typed path the settings file cannot store never reached the options (the bindings keep it
-// out); OK does not leave it standing in its box as if it were applied.
+// A typed path that the settings file cannot store is refused: the bindings kept it out of the
+// options, and OK says so and stays on its box rather than close as if it had been applied.
 void frmOption::Command4_Click()
 {
     const auto typed = [this](QStringView box) { return control<QLineEdit>(box)->text(); };
