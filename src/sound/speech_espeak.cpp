@@ -1,4 +1,4 @@
-// speech_espeak.cpp: espeak-ng in synchronous mode, on a worker thread feeding the speech stream or into memory.
+// speech_espeak.cpp: espeak-ng in synchronous mode, on a worker thread feeding the speech stream or into a sink.
 #include "sound/speech_espeak.h"
 
 #include "sound/espeak_library.h"
@@ -13,7 +13,8 @@ namespace tarvelo {
 namespace {
 
 // espeak-ng keeps one global state for the process: it is set up once and, whichever
-// voice object is alive, used by one thread at a time.
+// voice object is alive, used by one thread at a time. A synthesis holds the lock while its
+// speech plays, since it keeps only a little ahead of it.
 std::mutex g_espeakLock;
 
 // Short callback buffers (milliseconds) let the first audio out early.
@@ -80,25 +81,25 @@ std::jthread LoadEspeakAhead()
     });
 }
 
-std::optional<SpeechWave> EspeakSynthesize(const QString& kana, const SpeechSettings& settings)
+bool EspeakSynthesize(const QString& kana, const SpeechSettings& settings, const SpeechSink& sink)
 {
     const std::lock_guard guard(g_espeakLock);
-    SpeechWave wave;
-    wave.rate = espeakRate();
-    if (wave.rate <= 0)
-        return std::nullopt;
-    Feed feed = [&wave](const short* samples, int count) {
-        if (samples)
-            wave.samples.insert(wave.samples.end(), samples, samples + count);
-        return true;
+    const int rate = espeakRate();
+    if (rate <= 0)
+        return false;
+    bool refused = false;
+    Feed feed = [&](const short* samples, int count) {
+        refused = refused || (samples && !sink(rate, samples, count));
+        return !refused;
     };
     synthesizeLocked(kana, settings, feed);
-    return wave;
+    return !refused;
 }
 
 std::unique_ptr<EspeakVoice> EspeakVoice::create()
 {
-    const std::lock_guard guard(g_espeakLock);
+    // Not under g_espeakLock, which a speaking voice holds: espeak-ng is set up once, under
+    // the guard of espeakRate's static, before any synthesis can run.
     const int rate = espeakRate();
     if (rate <= 0)
         return nullptr;
@@ -116,6 +117,10 @@ EspeakVoice::~EspeakVoice()
         quit_ = true;
     }
     wake_.notify_one();
+    // A synthesis waiting for the stream to want more wakes when its take ends.
+    SpeechStream& stream = SpeechStream::instance();
+    if (stream.currentTake() == spokenTake_.load())
+        stream.halt();
     worker_.join();
 }
 
@@ -163,6 +168,7 @@ void EspeakVoice::run()
             job_.reset();
         }
         synthesize(job);
+        SpeechStream::instance().finish(job.take);
         finishedTake_ = job.take;
     }
 }
@@ -173,7 +179,9 @@ void EspeakVoice::synthesize(const Job& job)
     Feed feed = [this, &stream, take = job.take](const short* samples, int count) {
         if (quit_.load())
             return false;
-        return samples && count > 0 ? stream.push(take, samples, count) : stream.currentTake() == take;
+        if (!samples || count <= 0)
+            return stream.currentTake() == take;
+        return stream.waitForRoom(take) && stream.push(take, samples, count);
     };
     const std::lock_guard guard(g_espeakLock);
     synthesizeLocked(job.text, job.settings, feed);

@@ -19,12 +19,14 @@ namespace tarvelo {
 // speech is available is still decided there, by what this found. Start it early in the run.
 std::jthread LoadEspeakAhead();
 
-// Synthesizes kana (EspeakText of the reading layer) whole, for writing speech to a file;
-// nullopt when espeak-ng or its Japanese voice cannot be loaded.
-std::optional<SpeechWave> EspeakSynthesize(const QString& kana, const SpeechSettings& settings);
+// Synthesizes kana (EspeakText of the reading layer) into the sink as it is made, for writing
+// speech to a file; false when espeak-ng or its Japanese voice cannot be loaded, or the sink
+// refused the speech.
+bool EspeakSynthesize(const QString& kana, const SpeechSettings& settings, const SpeechSink& sink);
 
-// Speaks kana (EspeakText of the reading layer). Synthesis runs on a worker thread of its own and feeds the speech stream as it goes, so
-// playback starts with the first audio and the interface never waits for a sentence.
+// Speaks kana (EspeakText of the reading layer). Synthesis runs on a worker thread of its own
+// and feeds the speech stream as the stream wants more, so playback starts with the first audio,
+// the interface never waits for a sentence, and no more than a few seconds are made ahead.
 class EspeakVoice final : public SpeechBackEnd {
 public:
     // nullptr when espeak-ng or its Japanese voice cannot be loaded.

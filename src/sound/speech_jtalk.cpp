@@ -11,6 +11,9 @@ namespace {
 const QString kTextFile = QStringLiteral("sentence.txt");
 const QString kWaveFile = QStringLiteral("sentence.wav");
 constexpr int kSentenceTimeoutMs = 60000;
+// How often a made sentence looks whether the stream wants the next one: well within the
+// few seconds it holds ahead, less than a sentence takes to make.
+constexpr int kWantedCheckMs = 100;
 // The voice starts every sentence with a long silence: none before the first word, and a
 // natural pause between sentences (the previous one ends with silence of its own).
 constexpr int kFirstLeadMs = 0;
@@ -40,28 +43,33 @@ QStringList JTalkArguments(const QString& textFile, const QString& wavFile, cons
                             textFile);
 }
 
-std::optional<SpeechWave> JTalkSynthesize(const QString& text, const SpeechSettings& settings)
+bool JTalkSynthesize(const QString& text, const SpeechSettings& settings, const SpeechSink& sink)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
-        return std::nullopt;
-    SpeechWave wave;
+        return false;
+    bool first = true;
     for (const QString& sentence : SplitSentences(text)) {
         if (!WriteJTalkText(dir.filePath(kTextFile), sentence))
-            return std::nullopt;
+            return false;
         QProcess process;
         StartJTalk(process, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
         if (!process.waitForFinished(kSentenceTimeoutMs))
-            return std::nullopt;
-        const std::optional<SpeechWave> part
-            = sentenceWave(dir, process.exitCode(), process.exitStatus(), wave.samples.empty());
-        if (!part || !AppendSpeechWave(wave, *part))
-            return std::nullopt;
+            return false;
+        const std::optional<SpeechWave> part = sentenceWave(dir, process.exitCode(), process.exitStatus(), first);
+        if (!part || !sink(part->rate, part->samples.data(), int(part->samples.size())))
+            return false;
+        first = first && part->samples.empty();
     }
-    return wave;
+    return true;
 }
 
-JTalkVoice::JTalkVoice() = default;
+JTalkVoice::JTalkVoice()
+{
+    wanted_.setSingleShot(true);
+    wanted_.setInterval(kWantedCheckMs);
+    connect(&wanted_, &QTimer::timeout, this, &JTalkVoice::startNextWhenWanted);
+}
 
 JTalkVoice::~JTalkVoice()
 {
@@ -85,7 +93,7 @@ void JTalkVoice::startNext()
         return;
     const QString sentence = pending_.takeFirst();
     if (!WriteJTalkText(dir_->filePath(kTextFile), sentence)) {
-        pending_.clear();
+        endSynthesis();
         return;
     }
     process_ = new QProcess(this);
@@ -109,16 +117,37 @@ void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)
     if (wave && take_ == 0)
         take_ = stream.begin(wave->rate);
     // A failed sentence, or a take that someone else ended, ends the whole announcement.
-    if (!wave || take_ == 0 || !stream.push(take_, wave->samples.data(), int(wave->samples.size()))) {
+    if (!wave || take_ == 0 || !stream.push(take_, wave->samples.data(), int(wave->samples.size())) || pending_.isEmpty()) {
+        endSynthesis();
+        return;
+    }
+    startNextWhenWanted();
+}
+
+void JTalkVoice::startNextWhenWanted()
+{
+    SpeechStream& stream = SpeechStream::instance();
+    if (stream.currentTake() != take_) {
         pending_.clear();
         return;
     }
-    startNext();
+    if (stream.wantsMore(take_))
+        startNext();
+    else
+        wanted_.start();
+}
+
+// What was made plays out, and then the speech channel ends.
+void JTalkVoice::endSynthesis()
+{
+    pending_.clear();
+    SpeechStream::instance().finish(take_);
 }
 
 void JTalkVoice::stop()
 {
     pending_.clear();
+    wanted_.stop();
     if (QProcess* process = std::exchange(process_, nullptr)) {
         process->disconnect(this);
         process->kill();

@@ -1,4 +1,5 @@
-// speech_stream.cpp: the speech channel is fed from the queue, silence whenever it runs dry.
+// speech_stream.cpp: the speech channel is fed from the queue, silence whenever it runs dry
+// before the take's synthesis has finished.
 #include "sound/speech_stream.h"
 
 #include "sound/mixer.h"
@@ -24,8 +25,9 @@ uint64_t SpeechStream::begin(int rate)
     {
         const std::lock_guard guard(lock_);
         resampler_.emplace(rate, MixerRate());
+        aheadFrames_ = size_t(MixerRate()) * kAheadMs / 1000;
     }
-    // The stream never ends by itself: between takes it plays silence.
+    // Between sentences the channel plays silence; it ends once the take is finished and played out.
     if (!MixerFeed(kSpeechChannel, [this](int16_t* out, int frames) { return fill(out, frames); }))
         return 0;
     fed_ = true;
@@ -43,6 +45,31 @@ bool SpeechStream::push(uint64_t take, const int16_t* samples, int count)
     return true;
 }
 
+bool SpeechStream::wantsMoreLocked(uint64_t take) const
+{
+    return take != 0 && take == take_.load() && resampler_ && queue_.size() < aheadFrames_;
+}
+
+bool SpeechStream::wantsMore(uint64_t take) const
+{
+    const std::lock_guard guard(lock_);
+    return wantsMoreLocked(take);
+}
+
+bool SpeechStream::waitForRoom(uint64_t take)
+{
+    std::unique_lock guard(lock_);
+    room_.wait(guard, [&] { return take != take_.load() || wantsMoreLocked(take); });
+    return wantsMoreLocked(take);
+}
+
+void SpeechStream::finish(uint64_t take)
+{
+    const std::lock_guard guard(lock_);
+    if (take != 0 && take == take_.load())
+        finished_ = true;
+}
+
 void SpeechStream::halt()
 {
     {
@@ -50,7 +77,9 @@ void SpeechStream::halt()
         ++take_;
         queue_.clear();
         resampler_.reset();
+        finished_ = false;
     }
+    room_.notify_all();
     // Only a channel that was fed is halted: a stop before any speech leaves the mixer unasked.
     if (fed_.exchange(false))
         MixerHalt(kSpeechChannel);
@@ -60,6 +89,12 @@ bool SpeechStream::playing(uint64_t take) const
 {
     const std::lock_guard guard(lock_);
     return take == take_.load() && !queue_.empty();
+}
+
+int64_t SpeechStream::queued(uint64_t take) const
+{
+    const std::lock_guard guard(lock_);
+    return take == take_.load() ? int64_t(queue_.size()) : 0;
 }
 
 void SpeechStream::setVolume(int percent)
@@ -72,16 +107,24 @@ int SpeechStream::fill(int16_t* out, int frames)
 {
     const int channels = std::max(1, MixerChannels());
     const int volume = volume_.load();
-    const std::lock_guard guard(lock_);
-    for (int f = 0; f < frames; ++f) {
-        int16_t sample = 0;
-        if (!queue_.empty()) {
-            sample = int16_t(queue_.front() * volume / 100);
+    bool room = false;
+    int written = frames;
+    {
+        const std::lock_guard guard(lock_);
+        const int available = int(std::min(queue_.size(), size_t(frames)));
+        for (int f = 0; f < available; ++f) {
+            std::fill_n(out + f * channels, channels, int16_t(queue_.front() * volume / 100));
             queue_.pop_front();
         }
-        std::fill_n(out + f * channels, channels, sample);
+        if (finished_)
+            written = available;
+        else
+            std::fill(out + available * channels, out + frames * channels, int16_t(0));
+        room = queue_.size() < aheadFrames_;
     }
-    return frames;
+    if (room)
+        room_.notify_all();
+    return written;
 }
 
 } // namespace tarvelo

@@ -1,9 +1,10 @@
-// speech_wave.h: synthesized speech held in memory, read from and written to wave files.
+// speech_wave.h: synthesized speech held in memory, read from wave files, or passed on as it is made.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,18 +16,15 @@ struct SpeechWave {
     std::vector<int16_t> samples;
 };
 
+// Where speech made for a file goes, piece by piece: `count` mono 16-bit samples at `rate`.
+// False refuses them and ends the synthesis.
+using SpeechSink = std::function<bool(int rate, const int16_t* samples, int count)>;
+
 // A wave file's sound as mono 16-bit at its own rate; nullopt when it cannot be read.
 std::optional<SpeechWave> ReadSpeechWave(const QString& path);
-
-// Writes a PCM wave file whole or not at all; false on failure.
-bool WriteSpeechWave(const QString& path, const SpeechWave& wave);
 
 // Drops the quiet start of the speech (samples no louder than `level`), keeping at most
 // `keepMs` of it before the first sound.
 void TrimLeadingSilence(SpeechWave& wave, int keepMs, int level = 64);
-
-// Appends `more` to `wave` (taking its rate when `wave` is still empty), with `gapMs` of
-// silence between; false when the rates differ.
-bool AppendSpeechWave(SpeechWave& wave, const SpeechWave& more, int gapMs = 0);
 
 } // namespace tarvelo

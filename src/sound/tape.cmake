@@ -16,6 +16,7 @@ add_library(tarvelo_tape STATIC
   ${tape_dir}/speech_stream.cpp ${tape_dir}/speech_stream.h
   ${tape_dir}/speech_voice.cpp ${tape_dir}/speech_voice.h
   ${tape_dir}/speech_wave.cpp ${tape_dir}/speech_wave.h
+  ${tape_dir}/speech_wave_writer.cpp ${tape_dir}/speech_wave_writer.h
   ${tape_dir}/tape_file.cpp ${tape_dir}/tape_file.h
   ${tape_dir}/tape_group.cpp ${tape_dir}/tape_group.h
   ${tape_dir}/tape_module.cpp ${tape_dir}/tape_module.h

@@ -9,6 +9,7 @@
 #include "sound/speech_jtalk.h"
 #include "sound/speech_settings.h"
 #include "sound/speech_voice.h"
+#include "sound/speech_wave_writer.h"
 #include "sound/tape_file.h"
 #include "sound/tape_table.h"
 
@@ -127,23 +128,34 @@ int printReadings(const Script& script, const SpeechSettings& s)
     return status;
 }
 
+// The speech goes to the file as it is made, so that a whole route's worth is never held in memory.
 int writeWave(const Script& script, const SpeechSettings& s, const QString& output)
 {
-    SpeechWave all;
-    for (const QString& text : script.texts) {
+    SpeechWaveWriter wave(output);
+    const SpeechSink sink = [&wave](int rate, const int16_t* samples, int count) { return wave.append(rate, samples, count); };
+    bool made = wave.open();
+    QString last; // the text last tried, the one that failed when made is false
+    for (qsizetype i = 0; made && i < script.texts.size(); ++i) {
+        const QString& text = script.texts[i];
         const auto pieces = FixReadings(text, s.engine, script.readings.get());
-        const std::optional<SpeechWave> wave = s.engine == SpeechKind::JTalk ? JTalkSynthesize(JTalkText(pieces), s)
-                                                                             : EspeakSynthesize(EspeakText(pieces), s);
-        if (!wave || !AppendSpeechWave(all, *wave, kGapMs)) {
-            printError(QStringLiteral("the speech of \"%1\" could not be made").arg(text));
-            return kFailed;
-        }
+        made = wave.appendSilence(kGapMs)
+            && (s.engine == SpeechKind::JTalk ? JTalkSynthesize(JTalkText(pieces), s, sink)
+                                              : EspeakSynthesize(EspeakText(pieces), s, sink));
+        last = text;
     }
-    if (!WriteSpeechWave(output, all)) {
+    if (made && wave.commit())
+        return kOk;
+    switch (wave.failure()) {
+    case SpeechWaveWriter::Failure::TooLong:
+        printError(QStringLiteral("%1: the speech is longer than a wave file can hold (4 GiB); nothing was written").arg(output));
+        break;
+    case SpeechWaveWriter::Failure::Write:
         printError(QStringLiteral("%1: cannot be written").arg(output));
-        return kFailed;
+        break;
+    default:
+        printError(QStringLiteral("the speech of \"%1\" could not be made").arg(last));
     }
-    return kOk;
+    return kFailed;
 }
 
 int speak(const Script& script, const SpeechSettings& s)
