@@ -75,9 +75,12 @@ void MixerHalt(int channel)
 {
     if (channel < 0 || channel >= kMixerChannelCount)
         return;
-    Mix_HaltChannel(channel);
-    // An idle channel keeps its effects; a feed that never started must not linger on it.
-    Mix_UnregisterAllEffects(channel);
+    // A closed device took its channels with it, and SDL_mixer must not be asked about them.
+    if (MixerRate() != 0) {
+        Mix_HaltChannel(channel);
+        // An idle channel keeps its effects; a feed that never started must not linger on it.
+        Mix_UnregisterAllEffects(channel);
+    }
     feeds()[size_t(channel)].pull = nullptr;
 }
 

@@ -1,7 +1,7 @@
 # sndapi.cmake: tests of the sound player and the shared mixer, on SDL's dummy audio driver.
 tarvelo_add_test(sndapi_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/sndapi_kind_test.cpp ${CMAKE_CURRENT_LIST_DIR}/sndapi_play_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sndapi_midi_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sndapi_midi_file_test.cpp ${CMAKE_CURRENT_LIST_DIR}/sndapi_idle_test.cpp
   LIBS tarvelo_sound tarvelo_sdl_mixer)
 target_compile_definitions(sndapi_tests PRIVATE SNDAPI_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 
