@@ -93,6 +93,14 @@ TEST_F(Say, FailuresHaveStatusOne)
     const SayRun unwritable = say({"--engine", "espeak", "-o", dir.filePath(QStringLiteral("no/such/dir/out.wav")), "x"});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("cannot be written")));
+    // Speech that cannot be made leaves nothing under the name, not even a beginning.
+    const QString voice = write(QStringLiteral("bad.htsvoice"), "not a voice");
+    const QString out = dir.filePath(QStringLiteral("half.wav"));
+    const SayRun unmade = say({"--voice", voice, "-o", out, "次は、終点です。"});
+    EXPECT_EQ(unmade.status, 1);
+    EXPECT_TRUE(unmade.err.contains(QStringLiteral("the speech of \"次は、終点です。\" could not be made"))) << unmade.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("half.wav*")}, QDir::Files), QStringList());
 }
 
 // One line per entry, with the readings.csv beside the file; its bad lines are reported and left out.

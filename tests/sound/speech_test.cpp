@@ -1,6 +1,7 @@
 // speech_test.cpp: kana readings, resampling, voice settings, and real speech heard on the mixer's output.
 #include "sound/reading/kana_reading.h"
 #include "sound/mixer.h"
+#include "sound/mixer_feed.h"
 #include "sound/speech_dialog.h"
 #include "sound/reading/jtalk_process.h"
 #include "sound/speech_jtalk.h"
@@ -15,6 +16,7 @@
 
 #include "common/cp932.h"
 #include "common/etched_caption.h"
+#include "common/ui_wait.h"
 #include "options/option_store.h"
 #include "sound/wave_fixture.h"
 
@@ -456,6 +458,76 @@ TEST_F(Speech, StopEndsALongAnnouncementAtOnce)
     ASSERT_GT(peaks.size(), stoppedAt + 2);
     for (size_t i = stoppedAt + 1; i < peaks.size(); ++i)
         EXPECT_EQ(peaks[i], 0) << "buffer " << i - stoppedAt << " after the stop";
+}
+
+// A long announcement, with each engine: while it plays, what is queued ahead stays within the
+// stream's few seconds (and, for Open JTalk, the sentence made whole on top of them), though
+// more than that has played. A stop mid-way empties the queue and ends the synthesis, and
+// the engine speaks again at once.
+TEST_F(Speech, LongAnnouncementIsMadeOnlyALittleAheadOfItsPlaying)
+{
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("次は、市役所前です。お降りの方はお知らせください。");
+    const struct {
+        SpeechKind engine;
+        int slackMs; // beyond SpeechStream::kAheadMs
+        const char* name;
+    } cases[] = {
+        {SpeechKind::Espeak, 100, "espeak-ng"}, // one block of its output
+        {SpeechKind::JTalk, 3000, "Open JTalk"}, // one sentence
+    };
+    SpeechStream& stream = SpeechStream::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.engine == SpeechKind::JTalk && !MeiInstalled())
+            continue;
+        SpeechSettings s = DefaultSpeechSettings();
+        s.engine = c.engine;
+        std::unique_ptr<SpeechVoice> voice = SpeechVoice::create(s);
+        ASSERT_TRUE(voice);
+        std::atomic<int64_t> frames{0}; // of output: the playback's clock
+        const int tap = MixerAddTap([&](const int16_t*, int count) { frames += count / 2; });
+        voice->speak(text);
+        const int64_t second = MixerRate();
+        const int64_t bound = second * (SpeechStream::kAheadMs + c.slackMs) / 1000;
+        int64_t most = 0;
+        UiWait(30000, [&] {
+            most = std::max(most, stream.queued(stream.currentTake()));
+            return frames > bound + second;
+        });
+        EXPECT_GT(frames, bound + second);
+        EXPECT_LE(most, bound) << "frames queued ahead of what plays";
+        EXPECT_GT(most, second * SpeechStream::kAheadMs / 1000 / 2) << "the synthesis fell behind";
+        EXPECT_GT(stream.queued(stream.currentTake()), 0) << "the announcement should still be playing";
+
+        voice->stop();
+        EXPECT_EQ(stream.queued(stream.currentTake()), 0);
+        EXPECT_FALSE(voice->status());
+        EXPECT_EQ(synthesisProcesses(), 0);
+        Listener listener;
+        voice->speak(QStringLiteral("次は終点です"));
+        EXPECT_TRUE(listener.waitForSound(2000)) << "the stopped synthesis still holds the engine";
+        voice->stop();
+        MixerRemoveTap(tap);
+    }
+}
+
+// The speech channel holds the audio device open while a take plays, through a gap between
+// its sentences, and lets it close once the take is finished and has played out.
+TEST_F(Speech, DeviceClosesOnceTheSpeechHasPlayedOut)
+{
+    SpeechStream& stream = SpeechStream::instance();
+    const std::vector<int16_t> tone = SineTone(22050, 300, 8000);
+    const uint64_t take = stream.begin(22050);
+    ASSERT_TRUE(stream.push(take, tone.data(), int(tone.size())));
+    UiWait(5000, [&] { return !stream.playing(take); });
+    EXPECT_TRUE(MixerPlaying(kSpeechChannel)) << "a gap before the next sentence ends the speech";
+    ASSERT_TRUE(stream.push(take, tone.data(), int(tone.size())));
+    stream.finish(take);
+    UiWait(10000, [] { return MixerRate() == 0; });
+    EXPECT_EQ(MixerRate(), 0) << "the device stays open after the speech";
+    EXPECT_FALSE(stream.playing(take)) << "the device closed with speech still to play";
 }
 
 // Without the voice, nothing chosen means espeak-ng; a stored choice of Open JTalk with Mei

@@ -6,7 +6,7 @@ target_compile_definitions(tape_tests PRIVATE TAPE_FIXTURES="${CMAKE_CURRENT_LIS
 
 # Real espeak-ng and kakasi on the real mixer (SDL's dummy driver under CTest).
 tarvelo_add_test(speech_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp ${CMAKE_CURRENT_LIST_DIR}/speech_wave_writer_test.cpp
   LIBS tarvelo_tape tarvelo_espeak)
 
 tarvelo_add_fuzzer(fuzz_announcement_file
