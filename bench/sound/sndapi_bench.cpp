@@ -1,8 +1,10 @@
 // sndapi_bench.cpp: asynchronous SndPlay of five-minute wave, MP3 and MIDI files: the time it takes
 // to return, the time to the first audible sample leaving the mixer (heard through the output tap
-// on a driver that runs in real time), and the peak memory above the idle player with the
-// soundfont loaded. Beside them, as the reference, the same file decoded whole by SDL_mixer
-// before it plays, and a chunk already in memory started on a channel.
+// on a driver that runs in real time), both with the device open and with the device closed
+// while idle, and the peak memory above the idle player with the soundfont loaded. Beside them,
+// as the reference, the same file decoded whole by SDL_mixer before it plays, and a chunk already
+// in memory started on a channel. Last, the processor time the idle player takes after a sound,
+// with its device closed and, as the reference, held open.
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
 #include "sound/snd_soundfont.h"
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -257,6 +260,87 @@ void BM_DecodeWholePeakMemory(benchmark::State& state)
     state.SetLabel(kNames[kind]);
 }
 
+bool deviceOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+// Runs the event loop, where the player closes its idle device, for `ms`, or until `done`.
+void runEvents(int ms, const std::function<bool()>& done = {})
+{
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end && !(done && done())) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Each iteration waits until the device has closed after the last sound, then plays.
+void BM_SndPlayReturnReopening(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    for (auto _ : state) {
+        tarvelo::SndCloseAll();
+        runEvents(10000, [] { return !deviceOpen(); });
+        if (deviceOpen()) {
+            state.SkipWithError("the idle device never closed");
+            break;
+        }
+        const Clock::time_point start = Clock::now();
+        play(kind);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    tarvelo::SndCloseAll();
+    state.SetLabel(kNames[kind]);
+}
+
+void BM_SndPlayToFirstSoundReopening(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    double worst = 0;
+    for (auto _ : state) {
+        tarvelo::SndCloseAll();
+        runEvents(10000, [] { return !deviceOpen(); });
+        const double latency = deviceOpen() ? -1 : timeToFirstSound([kind] { play(kind); });
+        if (latency < 0) {
+            state.SkipWithError("the idle device never closed, or the sound never reached the mixer output");
+            break;
+        }
+        worst = std::max(worst, latency);
+        state.SetIterationTime(latency);
+    }
+    tarvelo::SndCloseAll();
+    state.counters["worst_ms"] = worst * 1000;
+    state.SetLabel(kNames[kind]);
+}
+
+// The processor time of the whole program, in percent of one core, over three idle seconds that
+// begin three seconds after a short sound: with the device closed by then, and, as the
+// reference, with a tap holding it open, as every device stayed before. The idle seconds are
+// slept through, so that only the player's own threads count.
+void BM_IdleAfterSound(benchmark::State& state)
+{
+    const bool held = state.range(0) != 0;
+    double percent = 0;
+    for (auto _ : state) {
+        const int tap = held ? tarvelo::MixerAddTap([](const int16_t*, int) {}) : 0;
+        play(Wave);
+        runEvents(100);
+        tarvelo::SndCloseAll();
+        runEvents(3000);
+        const std::clock_t cpu = std::clock();
+        const Clock::time_point start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        percent = 100.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC / wall;
+        state.SetIterationTime(wall);
+        if (held)
+            tarvelo::MixerRemoveTap(tap);
+    }
+    state.counters["core_percent"] = percent;
+    state.SetLabel(held ? "device held open" : "device closed when idle");
+}
+
 // Memory first, while no channel has made its synthesizer: the first MIDI play pays for it.
 BENCHMARK(BM_SndPlayPeakMemory)->DenseRange(Wave, Pause)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeWholePeakMemory)->DenseRange(Wave, Mp3)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -264,6 +348,9 @@ BENCHMARK(BM_SndPlayReturn)->DenseRange(Wave, Pause)->UseManualTime()->Unit(benc
 BENCHMARK(BM_DecodeWholeReturn)->DenseRange(Wave, Mp3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SndPlayToFirstSound)->DenseRange(Wave, Midi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_ChunkToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_SndPlayReturnReopening)->DenseRange(Wave, Midi)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK(BM_SndPlayToFirstSoundReopening)->DenseRange(Wave, Midi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_IdleAfterSound)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
