@@ -150,18 +150,61 @@ void play(int kind)
     tarvelo::SndPlay(path(kind), QStringLiteral("S1"), 0, 0);
 }
 
-void BM_SndPlayReturn(benchmark::State& state)
+bool deviceOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+// Runs the event loop, where the player closes its idle device, for `ms`, or until `done`.
+void runEvents(int ms, const std::function<bool()>& done = {})
+{
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end && !(done && done())) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Between plays, with the device open (a random wait, see settle); always ready.
+bool settled()
+{
+    settle();
+    return true;
+}
+
+// Between plays, until the idle device has closed; false when it never does.
+bool closed()
+{
+    runEvents(10000, [] { return !deviceOpen(); });
+    return !deviceOpen();
+}
+
+void sndPlayReturn(benchmark::State& state, bool (*ready)())
 {
     const int kind = int(state.range(0));
     for (auto _ : state) {
         tarvelo::SndCloseAll();
-        settle();
+        if (!ready()) {
+            state.SkipWithError("the idle device never closed");
+            break;
+        }
         const Clock::time_point start = Clock::now();
         play(kind);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     tarvelo::SndCloseAll();
     state.SetLabel(kNames[kind]);
+}
+
+void BM_SndPlayReturn(benchmark::State& state)
+{
+    sndPlayReturn(state, settled);
+}
+
+// Each play opens the device again, closed while idle.
+void BM_SndPlayReturnReopening(benchmark::State& state)
+{
+    sndPlayReturn(state, closed);
 }
 
 // The reference: the whole file decoded by SDL_mixer, then played.
@@ -178,16 +221,16 @@ void BM_DecodeWholeReturn(benchmark::State& state)
     state.SetLabel(kNames[kind]);
 }
 
-void firstSound(benchmark::State& state, const std::function<void()>& start)
+void firstSound(benchmark::State& state, const std::function<void()>& start, bool (*ready)() = settled)
 {
     double worst = 0;
     for (auto _ : state) {
         tarvelo::SndCloseAll();
-        Mix_HaltChannel(0);
-        settle();
-        const double latency = timeToFirstSound(start);
+        if (deviceOpen())
+            Mix_HaltChannel(0);
+        const double latency = ready() ? timeToFirstSound(start) : -1;
         if (latency < 0) {
-            state.SkipWithError("the sound never reached the mixer output");
+            state.SkipWithError("the sound never reached the mixer output, or the idle device never closed");
             break;
         }
         worst = std::max(worst, latency);
@@ -201,6 +244,13 @@ void BM_SndPlayToFirstSound(benchmark::State& state)
 {
     const int kind = int(state.range(0));
     firstSound(state, [kind] { play(kind); });
+    state.SetLabel(kNames[kind]);
+}
+
+void BM_SndPlayToFirstSoundReopening(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    firstSound(state, [kind] { play(kind); }, closed);
     state.SetLabel(kNames[kind]);
 }
 
@@ -257,60 +307,6 @@ void BM_DecodeWholePeakMemory(benchmark::State& state)
             Mix_FreeChunk(chunk);
             chunk = nullptr;
         });
-    state.SetLabel(kNames[kind]);
-}
-
-bool deviceOpen()
-{
-    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
-}
-
-// Runs the event loop, where the player closes its idle device, for `ms`, or until `done`.
-void runEvents(int ms, const std::function<bool()>& done = {})
-{
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end && !(done && done())) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-// Each iteration waits until the device has closed after the last sound, then plays.
-void BM_SndPlayReturnReopening(benchmark::State& state)
-{
-    const int kind = int(state.range(0));
-    for (auto _ : state) {
-        tarvelo::SndCloseAll();
-        runEvents(10000, [] { return !deviceOpen(); });
-        if (deviceOpen()) {
-            state.SkipWithError("the idle device never closed");
-            break;
-        }
-        const Clock::time_point start = Clock::now();
-        play(kind);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    tarvelo::SndCloseAll();
-    state.SetLabel(kNames[kind]);
-}
-
-void BM_SndPlayToFirstSoundReopening(benchmark::State& state)
-{
-    const int kind = int(state.range(0));
-    double worst = 0;
-    for (auto _ : state) {
-        tarvelo::SndCloseAll();
-        runEvents(10000, [] { return !deviceOpen(); });
-        const double latency = deviceOpen() ? -1 : timeToFirstSound([kind] { play(kind); });
-        if (latency < 0) {
-            state.SkipWithError("the idle device never closed, or the sound never reached the mixer output");
-            break;
-        }
-        worst = std::max(worst, latency);
-        state.SetIterationTime(latency);
-    }
-    tarvelo::SndCloseAll();
-    state.counters["worst_ms"] = worst * 1000;
     state.SetLabel(kNames[kind]);
 }
 
