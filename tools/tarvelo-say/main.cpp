@@ -42,7 +42,8 @@ Options:
                          the one the simulator uses (its voice dialog "音声の調節"; Open JTalk with
                          the Mei voice when nothing was chosen and the voice is installed)
   --voice FILE           an HTS voice file (.htsvoice) for Open JTalk instead of Mei
-  -o OUT.wav             write the speech to a wave file (texts in order, half a second apart)
+  -o OUT.wav             write the speech to a wave file (texts in order, half a second apart),
+                         there only once it is whole; at most the 4 GiB a wave file can hold
   --reading              print, one line per text, the reading the engine will speak, in katakana:
                          the particles は, へ, を as said (ワ, エ, オ), long vowels as spelled (セイリケン)
   --file NNtp.csv        take every entry of an announcement file, with the readings.csv beside it
