@@ -117,11 +117,11 @@ void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)
     if (wave && take_ == 0)
         take_ = stream.begin(wave->rate);
     // A failed sentence, or a take that someone else ended, ends the whole announcement.
-    if (!wave || take_ == 0 || !stream.push(take_, wave->samples.data(), int(wave->samples.size())) || pending_.isEmpty()) {
+    const bool pushed = wave && take_ != 0 && stream.push(take_, wave->samples.data(), int(wave->samples.size()));
+    if (!pushed || pending_.isEmpty())
         endSynthesis();
-        return;
-    }
-    startNextWhenWanted();
+    else
+        startNextWhenWanted();
 }
 
 void JTalkVoice::startNextWhenWanted()

@@ -98,7 +98,8 @@ TEST_F(Say, FailuresHaveStatusOne)
     const QString out = dir.filePath(QStringLiteral("half.wav"));
     const SayRun unmade = say({"--voice", voice, "-o", out, "次は、終点です。"});
     EXPECT_EQ(unmade.status, 1);
-    EXPECT_TRUE(unmade.err.contains(QStringLiteral("the speech of \"次は、終点です。\" could not be made"))) << unmade.err.toStdString();
+    EXPECT_TRUE(unmade.err.contains(QStringLiteral("the speech of \"次は、終点です。\" could not be made")))
+        << unmade.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("half.wav*")}, QDir::Files), QStringList());
 }
