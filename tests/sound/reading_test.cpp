@@ -173,19 +173,57 @@ TEST(ReadingDictionary, LongestMatchFirstAndFixedPiecesStay)
     EXPECT_EQ(pieces, expected);
 }
 
+// Pieces as "reading|[text left to the engine]|...".
+QString fixed(const std::vector<ReadingPiece>& pieces)
+{
+    QStringList out;
+    for (const ReadingPiece& p : pieces)
+        out.push_back(p.fixed() ? p.reading : QStringLiteral("[%1]").arg(p.text));
+    return out.join(u'|');
+}
+
 // 橋 after a name of two kanji or of fixed reading; not inside 土橋 or 橋本.
 TEST(ReadingDictionary, EntryAfterKanjiOnly)
 {
     const ReadingDictionary d({{q(u"橋"), q(u"ハシ"), 2}, {q(u"佐野"), q(u"さの")}});
-    const auto fixed = [](const std::vector<ReadingPiece>& pieces) {
-        QStringList out;
-        for (const ReadingPiece& p : pieces)
-            out.push_back(p.fixed() ? p.reading : QStringLiteral("[%1]").arg(p.text));
-        return out.join(u'|');
-    };
     EXPECT_EQ(fixed(d.apply({{q(u"和田橋と土橋と橋本"), QString()}})), q(u"[和田]|ハシ|[と土橋と橋本]"));
     EXPECT_EQ(fixed(d.apply({{q(u"佐野橋"), QString()}})), q(u"さの|ハシ"));
     EXPECT_EQ(fixed(d.apply({{q(u"野"), q(u"の")}, {q(u"橋"), QString()}})), q(u"の|ハシ"));
+}
+
+// Which entry wins where entries overlap or nest: scanning from the left, the longest entry
+// that starts at a place and has its context there; the text it covers is not looked at again.
+TEST(ReadingDictionary, PrecedenceTable)
+{
+    const std::vector<ReadingEntry> entries = {
+        {q(u"入口"), q(u"いりぐち")}, {q(u"口"), q(u"くち")},
+        {q(u"市役所"), q(u"しやくしょ")}, {q(u"役所前"), q(u"やくしょまえ")},
+        {q(u"大橋東詰"), q(u"おおはしひがしづめ")}, {q(u"大橋"), q(u"おおはし")}, {q(u"東詰"), q(u"ひがしづめ")},
+        {q(u"通り"), q(u"どおり"), 2}, {q(u"通"), q(u"つう")},
+        {q(u"長尾"), q(u"ながお")}, {q(u"橋"), q(u"ハシ"), 2},
+        {q(u"𠮷野"), q(u"よしの")},
+    };
+    const ReadingDictionary d(entries);
+    const struct {
+        std::vector<ReadingPiece> pieces;
+        const char16_t* out;
+    } cases[] = {
+        {{{q(u"北口と入口"), {}}}, u"[北]|くち|[と]|いりぐち"},             // the longest at a place
+        {{{q(u"市役所前"), {}}}, u"しやくしょ|[前]"},                      // the leftmost, though a longer one overlaps it
+        {{{q(u"大橋東詰と大橋東"), {}}}, u"おおはしひがしづめ|[と]|おおはし|[東]"}, // nested entries
+        {{{q(u"本通り"), {}}}, u"[本]|つう|[り]"},                         // a longer entry out of its context gives way
+        {{{q(u"海岸通り"), {}}}, u"[海岸]|どおり"},
+        {{{q(u"長尾和橋"), {}}}, u"ながお|[和橋]"},                        // kanji count only since the last match
+        {{{q(u"長尾橋"), {}}}, u"ながお|ハシ"},                             // right after a match
+        {{{q(u"橋"), {}}}, u"[橋]"},                                        // the start of the text is no match
+        {{{q(u"和田"), {}}, {q(u"橋"), {}}}, u"[和田]|[橋]"},               // nor the start of a piece after free text
+        {{{q(u"を"), q(u"お")}, {q(u"橋"), {}}}, u"お|ハシ"},               // but after a fixed piece it is
+        {{{q(u"𠮷野家の入口"), {}}}, u"よしの|[家の]|いりぐち"},             // characters beyond 16 bits
+        {{{q(u"口"), q(u"こう")}, {q(u"口"), {}}}, u"こう|くち"},           // fixed pieces stay
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixed(d.apply(c.pieces)), q(c.out)) << show(c.pieces.back().text);
+    EXPECT_EQ(fixed(ReadingDictionary().apply({{q(u"入口"), {}}})), q(u"[入口]"));
 }
 
 const char* engineName(SpeechKind k)
