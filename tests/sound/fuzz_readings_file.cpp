@@ -1,11 +1,50 @@
 // fuzz_readings_file.cpp: any bytes read as readings.csv give a dictionary of kana readings, and
-// applying it to its own surfaces never loses or invents text.
+// applying it to its own text never loses or invents text and, on a short text, matches what a
+// plain search of every substring finds.
 #include "sound/reading/kana.h"
 #include "sound/reading/reading_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+using tarvelo::ReadingDictionary;
+using tarvelo::ReadingPiece;
+
+// Long enough for overlapping and nested entries; the plain search takes cubic time.
+constexpr qsizetype kPlainSearchLimit = 64;
+
+// At each place the longest substring that is a surface, then on after it (the file's entries
+// need no kanji before them). An empty dictionary leaves the text as it is.
+std::vector<ReadingPiece> plainSearch(const ReadingDictionary& dictionary, const QString& text)
+{
+    if (dictionary.empty())
+        return {{text, QString()}};
+    std::vector<ReadingPiece> out;
+    qsizetype open = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype n = text.size() - i;
+        while (n > 0 && dictionary.reading(text.mid(i, n)).isNull())
+            --n;
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (i > open)
+            out.push_back({text.mid(open, i - open), QString()});
+        out.push_back({text.mid(i, n), dictionary.reading(text.mid(i, n))});
+        i += n;
+        open = i;
+    }
+    if (open < text.size())
+        out.push_back({text.mid(open), QString()});
+    return out;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     // The file's own text, cut into pieces, joins back to itself.
     const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const std::vector<ReadingPiece> pieces = file.dictionary.apply({{text, QString()}});
     QString joined;
-    for (const tarvelo::ReadingPiece& piece : file.dictionary.apply({{text, QString()}})) {
+    for (const ReadingPiece& piece : pieces) {
         joined += piece.text;
         if (piece.fixed())
             for (QChar c : piece.reading)
@@ -25,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     std::abort();
     }
     if (joined != text)
+        std::abort();
+    if (text.size() <= kPlainSearchLimit && pieces != plainSearch(file.dictionary, text))
         std::abort();
     return 0;
 }

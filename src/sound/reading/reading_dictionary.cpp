@@ -1,9 +1,8 @@
-// reading_dictionary.cpp: longest-match scanning over the pieces of a text.
+// reading_dictionary.cpp: longest-match scanning over the pieces of a text, the entries found by one automaton.
 #include "sound/reading/reading_dictionary.h"
 
 #include "sound/reading/kana.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace tarvelo {
@@ -24,12 +23,19 @@ bool kanjiBefore(const QString& text, qsizetype from, qsizetype at, int n)
 
 ReadingDictionary::ReadingDictionary(const std::vector<ReadingEntry>& entries)
 {
-    for (const ReadingEntry& e : entries) {
-        if (e.surface.isEmpty() || readings_.contains(e.surface))
-            continue;
-        readings_.insert(e.surface, e);
-        longest_ = std::max(longest_, e.surface.size());
-    }
+    for (const ReadingEntry& e : entries)
+        if (!e.surface.isEmpty() && surfaces_.add(e.surface))
+            entries_.push_back(e);
+    surfaces_.finish();
+    shorter_.reserve(entries_.size());
+    for (const ReadingEntry& e : entries_)
+        shorter_.push_back(surfaces_.longestPrefix(QStringView(e.surface).chopped(1)));
+}
+
+QString ReadingDictionary::reading(const QString& surface) const
+{
+    const int entry = surfaces_.find(surface);
+    return entry >= 0 ? entries_[size_t(entry)].reading : QString();
 }
 
 std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiece>& pieces) const
@@ -43,15 +49,17 @@ std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiec
             continue;
         }
         const QString& text = piece.text;
+        const std::vector<int> longest = surfaces_.longestFrom(text);
         qsizetype open = 0; // start of the stretch not yet matched
         qsizetype i = 0;
         while (i < text.size()) {
+            // The entries starting here, longest first. One that needs no kanji always counts,
+            // so only entries that need kanji are passed over: a few built-in ones at most.
             const ReadingEntry* matched = nullptr;
-            for (qsizetype n = std::min(longest_, text.size() - i); n > 0 && !matched; --n) {
-                const auto entry = readings_.constFind(QStringView(text).mid(i, n).toString());
-                if (entry != readings_.cend()
-                    && (kanjiBefore(text, open, i, entry->kanjiBefore) || (i == open && (i > 0 || follows))))
-                    matched = &*entry;
+            for (int e = longest[size_t(i)]; e >= 0 && !matched; e = shorter_[size_t(e)]) {
+                const ReadingEntry& entry = entries_[size_t(e)];
+                if (kanjiBefore(text, open, i, entry.kanjiBefore) || (i == open && (i > 0 || follows)))
+                    matched = &entry;
             }
             if (!matched) {
                 ++i;

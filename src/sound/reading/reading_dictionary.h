@@ -1,7 +1,8 @@
 // reading_dictionary.h: fixed readings of written forms, applied longest match first.
 #pragma once
 
-#include <QHash>
+#include "sound/reading/surface_automaton.h"
+
 #include <QString>
 
 #include <vector>
@@ -31,19 +32,22 @@ public:
     // Later entries with the same surface are ignored: the first one stands.
     explicit ReadingDictionary(const std::vector<ReadingEntry>& entries);
 
-    bool empty() const { return readings_.isEmpty(); }
-    int size() const { return int(readings_.size()); }
+    bool empty() const { return entries_.empty(); }
+    int size() const { return int(entries_.size()); }
     // The reading of exactly this surface, or a null string.
-    QString reading(const QString& surface) const { return readings_.value(surface).reading; }
+    QString reading(const QString& surface) const;
 
     // Fixes the readings of the pieces still left to the engine: scanning from the left, at
     // each place the longest surface that matches (and has its kanji before it) wins. Pieces
-    // already fixed stay as they are.
+    // already fixed stay as they are. Linear in the text, whatever the entries.
     std::vector<ReadingPiece> apply(const std::vector<ReadingPiece>& pieces) const;
 
 private:
-    QHash<QString, ReadingEntry> readings_;
-    qsizetype longest_ = 0;
+    std::vector<ReadingEntry> entries_; // numbered as the automaton numbers their surfaces
+    // For each entry, the longest other entry its surface starts with (-1 none): the next
+    // candidate where the text matches it but its kanji are missing.
+    std::vector<int> shorter_;
+    SurfaceAutomaton surfaces_;
 };
 
 } // namespace tarvelo
