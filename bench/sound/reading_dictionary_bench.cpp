@@ -1,7 +1,8 @@
 // reading_dictionary_bench.cpp: the readings of one announcement step (the author's readings.csv,
 // then the built-in corrections) and the building of the author's dictionary, for a 32 KB file of one
-// long entry against a 32 KB announcement and for 100,000 entries against the 301-stop sample script;
-// beside each, one pass over the same text (its normalisation, which every announcement gets first).
+// long entry against a 32 KB announcement, for 100,000 entries against the 301-stop sample script and
+// for a 32 KB announcement of bridge names; beside each, one pass over the same text (its
+// normalisation, which every announcement gets first).
 #include "sound/reading/reading_file.h"
 #include "sound/reading/speech_reading.h"
 #include "sound/tape_file.h"
@@ -9,6 +10,7 @@
 
 #include "common/cp932.h"
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 
@@ -80,9 +82,30 @@ const Case& largeDictionary()
     return c;
 }
 
+// 32 KB of bridge names, each of which the built-in corrections read with kakasi's help, with
+// the sample routes' readings.csv.
+const Case& bridges()
+{
+    static const Case c = [] {
+        const QStringList names = {QStringLiteral("和田橋"), QStringLiteral("天神橋"), QStringLiteral("港橋"),
+                                   QStringLiteral("さくら橋"), QStringLiteral("桜ヶ丘橋"), QStringLiteral("跨線橋")};
+        Case out;
+        QFile file(QStringLiteral(SAMPLES_DIR "/readings.csv"));
+        if (file.open(QIODevice::ReadOnly))
+            out.file = file.readAll();
+        QString text;
+        for (qsizetype k = 0; text.size() < kFileBytes / 2; ++k)
+            text += QStringLiteral("次は、%1です。").arg(names[k % names.size()]);
+        out.texts = {text};
+        return out;
+    }();
+    return c;
+}
+
 const Case& caseOf(const benchmark::State& state)
 {
-    return state.range(0) == 0 ? longEntry() : largeDictionary();
+    const Case& (*cases[])() = {longEntry, largeDictionary, bridges};
+    return cases[state.range(0)]();
 }
 
 void setLabel(benchmark::State& state, const Case& c)
@@ -91,7 +114,7 @@ void setLabel(benchmark::State& state, const Case& c)
     for (const QString& t : c.texts)
         chars += t.size();
     state.SetLabel(QStringLiteral("%1 KB file, %2 texts, %3 characters")
-                       .arg(c.file.size() / 1024).arg(c.texts.size()).arg(chars).toStdString());
+                       .arg(double(c.file.size()) / 1024, 0, 'f', 1).arg(c.texts.size()).arg(chars).toStdString());
 }
 
 // The readings of every text, as one announcement step makes them for Open JTalk.
@@ -138,10 +161,11 @@ void BM_FilePassFloor(benchmark::State& state)
     setLabel(state, c);
 }
 
-// 0: one long entry, 32 KB against 32 KB; 1: 100,000 entries against the 301-stop script.
+// 0: one long entry, 32 KB against 32 KB; 1: 100,000 entries against the 301-stop script;
+// 2: 32 KB of bridge names.
 void cases(benchmark::internal::Benchmark* b)
 {
-    b->ArgName("large_dictionary")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    b->ArgName("case")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_FixReadings)->Apply(cases);
 BENCHMARK(BM_TextPassFloor)->Apply(cases);
