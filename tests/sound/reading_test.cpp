@@ -256,38 +256,32 @@ TEST(ReadingDictionary, NameAndHonorificContexts)
         {q(u"桜ヶ丘橋"), q(u"さくらがおかはし")},
     };
     const WordReader reader = [&](const QString& word) { return known.value(word); };
-    const auto spans = [](const std::vector<ReadingPiece>& pieces) {
-        QStringList out;
-        for (const ReadingPiece& p : pieces)
-            out.push_back(p.fixed() ? p.text + u':' + p.reading : QStringLiteral("[%1]").arg(p.text));
-        return out.join(u'|');
-    };
     const struct {
         std::vector<ReadingPiece> pieces;
         const char16_t* out;
     } cases[] = {
-        {{{q(u"次は、天神橋前"), {}}}, u"[次は、天神]|橋:バシ|[前]"}, // voiced after ん
-        {{{q(u"和田橋"), {}}}, u"[和田]|橋:ハシ"},
+        {{{q(u"次は、天神橋前"), {}}}, u"[次は、天神]|バシ|[前]"}, // voiced after ん
+        {{{q(u"和田橋"), {}}}, u"[和田]|ハシ"},
         {{{q(u"跨線橋"), {}}}, u"[跨線橋]"},                        // a word the reader reads otherwise
-        {{{q(u"次は港橋"), {}}}, u"[次は]|港橋:ミナトハシ"},         // one kanji: one word
-        {{{q(u"板橋"), {}}}, u"板橋:イタバシ"},
+        {{{q(u"次は港橋"), {}}}, u"[次は]|ミナトハシ"},         // one kanji: one word
+        {{{q(u"板橋"), {}}}, u"イタバシ"},
         {{{q(u"大きな鉄橋"), {}}}, u"[大きな鉄橋]"},
-        {{{q(u"桜ヶ丘橋"), {}}}, u"[桜ヶ丘]|橋:ハシ"},
-        {{{q(u"さくら橋とみかん橋"), {}}}, u"[さくら]|橋:ハシ|[とみかん]|橋:バシ"}, // words in kana
+        {{{q(u"桜ヶ丘橋"), {}}}, u"[桜ヶ丘]|ハシ"},
+        {{{q(u"さくら橋とみかん橋"), {}}}, u"[さくら]|ハシ|[とみかん]|バシ"}, // words in kana
         {{{q(u"吊り橋"), {}}}, u"[吊り橋]"},                        // a stem's ending is no name
         {{{q(u"橋本"), {}}}, u"[橋本]"},
-        {{{q(u"天神"), q(u"てんじん")}, {q(u"橋"), {}}}, u"天神:てんじん|橋:バシ"}, // after a fixed piece
-        {{{q(u"お使いの方は"), {}}}, u"[お使い]|の方:のかた|[は]"},
-        {{{q(u"お乗り換えの方、ご利用の方"), {}}}, u"[お乗り換え]|の方:のかた|[、ご利用]|の方:のかた"},
+        {{{q(u"天神"), q(u"てんじん")}, {q(u"橋"), {}}}, u"てんじん|バシ"}, // after a fixed piece
+        {{{q(u"お使いの方は"), {}}}, u"[お使い]|のかた|[は]"},
+        {{{q(u"お乗り換えの方、ご利用の方"), {}}}, u"[お乗り換え]|のかた|[、ご利用]|のかた"},
         {{{q(u"お客様の方"), {}}}, u"[お客様の方]"},                 // お and a noun: either
         {{{q(u"お支払いの方法"), {}}}, u"[お支払いの方法]"},
         {{{q(u"お手洗いの方へ"), {}}}, u"[お手洗いの方へ]"},         // a direction
         {{{q(u"前の方"), {}}}, u"[前の方]"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(spans(d.apply(c.pieces, reader)), q(c.out)) << show(c.pieces.back().text);
+        EXPECT_EQ(fixed(d.apply(c.pieces, reader)), q(c.out)) << show(c.pieces.back().text);
     // Without a reader, a name in kanji is not known.
-    EXPECT_EQ(spans(d.apply({{q(u"和田橋と港橋"), {}}})), q(u"[和田橋と港橋]"));
+    EXPECT_EQ(fixed(d.apply({{q(u"和田橋と港橋"), {}}})), q(u"[和田橋と港橋]"));
 }
 
 const char* engineName(SpeechKind k)

@@ -110,10 +110,16 @@ void SurfaceAutomaton::finish()
 
 int SurfaceAutomaton::child(int node, char16_t c) const
 {
-    const auto first = edges_.begin() + edgeStart_[size_t(node)];
-    const auto last = edges_.begin() + edgeStart_[size_t(node) + 1];
-    const auto edge = std::lower_bound(first, last, c, [](const Edge& e, char16_t ch) { return e.c < ch; });
-    return edge != last && edge->c == c ? edge->to : -1;
+    int low = edgeStart_[size_t(node)];
+    int high = edgeStart_[size_t(node) + 1];
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (edges_[size_t(mid)].c < c)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low < edgeStart_[size_t(node) + 1] && edges_[size_t(low)].c == c ? edges_[size_t(low)].to : -1;
 }
 
 int SurfaceAutomaton::find(QStringView surface) const
