@@ -14,6 +14,7 @@
 #include "common/cp932.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,23 @@ TEST(Kana, ShownReadingIsKatakanaWithOAsSaid)
 {
     EXPECT_EQ(ShownReading(q(u"せいりけんをおとりください、ばすわ")), q(u"セイリケンオオトリクダサイ、バスワ"));
     EXPECT_EQ(ToHiragana(q(u"チョーメヴ")), q(u"ちょーめゔ"));
+}
+
+TEST(Kana, SoundsAtTheJointOfACompound)
+{
+    const struct {
+        const char16_t* plain;
+        const char16_t* voiced;
+    } voicing[] = {
+        {u"はし", u"ばし"}, {u"ハシ", u"バシ"}, {u"かわ", u"がわ"}, {u"つつみ", u"づつみ"},
+        {u"とおり", u"どおり"}, {u"ばし", u"ばし"}, {u"ぱん", u"ぱん"}, {u"あき", u"あき"}, {u"", u""},
+    };
+    for (const auto& c : voicing)
+        EXPECT_EQ(Rendaku(q(c.plain)), q(c.voiced)) << show(q(c.plain));
+    for (const char16_t* r : {u"てんじん", u"すいどう", u"ちゅうおう", u"きょう", u"ゆう", u"せい", u"おお", u"センター", u"テンジン"})
+        EXPECT_TRUE(EndsInNasalOrLongVowel(q(r))) << show(q(r));
+    for (const char16_t* r : {u"わだ", u"ながお", u"いいだ", u"さくら", u"かい", u"う", u""})
+        EXPECT_FALSE(EndsInNasalOrLongVowel(q(r))) << show(q(r));
 }
 
 TEST(SentenceSplit, Table)
@@ -173,19 +191,97 @@ TEST(ReadingDictionary, LongestMatchFirstAndFixedPiecesStay)
     EXPECT_EQ(pieces, expected);
 }
 
+// Pieces as "reading|[text left to the engine]|...".
+QString fixed(const std::vector<ReadingPiece>& pieces)
+{
+    QStringList out;
+    for (const ReadingPiece& p : pieces)
+        out.push_back(p.fixed() ? p.reading : QStringLiteral("[%1]").arg(p.text));
+    return out.join(u'|');
+}
+
 // 橋 after a name of two kanji or of fixed reading; not inside 土橋 or 橋本.
 TEST(ReadingDictionary, EntryAfterKanjiOnly)
 {
     const ReadingDictionary d({{q(u"橋"), q(u"ハシ"), 2}, {q(u"佐野"), q(u"さの")}});
-    const auto fixed = [](const std::vector<ReadingPiece>& pieces) {
-        QStringList out;
-        for (const ReadingPiece& p : pieces)
-            out.push_back(p.fixed() ? p.reading : QStringLiteral("[%1]").arg(p.text));
-        return out.join(u'|');
-    };
     EXPECT_EQ(fixed(d.apply({{q(u"和田橋と土橋と橋本"), QString()}})), q(u"[和田]|ハシ|[と土橋と橋本]"));
     EXPECT_EQ(fixed(d.apply({{q(u"佐野橋"), QString()}})), q(u"さの|ハシ"));
     EXPECT_EQ(fixed(d.apply({{q(u"野"), q(u"の")}, {q(u"橋"), QString()}})), q(u"の|ハシ"));
+}
+
+// Which entry wins where entries overlap or nest: scanning from the left, the longest entry
+// that starts at a place and has its context there; the text it covers is not looked at again.
+TEST(ReadingDictionary, PrecedenceTable)
+{
+    const std::vector<ReadingEntry> entries = {
+        {q(u"入口"), q(u"いりぐち")}, {q(u"口"), q(u"くち")},
+        {q(u"市役所"), q(u"しやくしょ")}, {q(u"役所前"), q(u"やくしょまえ")},
+        {q(u"大橋東詰"), q(u"おおはしひがしづめ")}, {q(u"大橋"), q(u"おおはし")}, {q(u"東詰"), q(u"ひがしづめ")},
+        {q(u"通り"), q(u"どおり"), 2}, {q(u"通"), q(u"つう")},
+        {q(u"長尾"), q(u"ながお")}, {q(u"橋"), q(u"ハシ"), 2},
+        {q(u"𠮷野"), q(u"よしの")},
+    };
+    const ReadingDictionary d(entries);
+    const struct {
+        std::vector<ReadingPiece> pieces;
+        const char16_t* out;
+    } cases[] = {
+        {{{q(u"北口と入口"), {}}}, u"[北]|くち|[と]|いりぐち"},             // the longest at a place
+        {{{q(u"市役所前"), {}}}, u"しやくしょ|[前]"},                      // the leftmost, though a longer one overlaps it
+        {{{q(u"大橋東詰と大橋東"), {}}}, u"おおはしひがしづめ|[と]|おおはし|[東]"}, // nested entries
+        {{{q(u"本通り"), {}}}, u"[本]|つう|[り]"},                         // a longer entry out of its context gives way
+        {{{q(u"海岸通り"), {}}}, u"[海岸]|どおり"},
+        {{{q(u"長尾和橋"), {}}}, u"ながお|[和橋]"},                        // kanji count only since the last match
+        {{{q(u"長尾橋"), {}}}, u"ながお|ハシ"},                             // right after a match
+        {{{q(u"橋"), {}}}, u"[橋]"},                                        // the start of the text is no match
+        {{{q(u"和田"), {}}, {q(u"橋"), {}}}, u"[和田]|[橋]"},               // nor the start of a piece after free text
+        {{{q(u"を"), q(u"お")}, {q(u"橋"), {}}}, u"お|ハシ"},               // but after a fixed piece it is
+        {{{q(u"𠮷野家の入口"), {}}}, u"よしの|[家の]|いりぐち"},             // characters beyond 16 bits
+        {{{q(u"口"), q(u"こう")}, {q(u"口"), {}}}, u"こう|くち"},           // fixed pieces stay
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixed(d.apply(c.pieces)), q(c.out)) << show(c.pieces.back().text);
+    EXPECT_EQ(fixed(ReadingDictionary().apply({{q(u"入口"), {}}})), q(u"[入口]"));
+}
+
+// Entries after a place name and after an honorific stem, with a reader that knows a few
+// words: the name's last sound voices 橋, a name of one kanji joins it, a common noun stays.
+TEST(ReadingDictionary, NameAndHonorificContexts)
+{
+    const ReadingDictionary d({{q(u"橋"), q(u"ハシ"), 0, EntryContext::Name},
+                               {q(u"の方"), q(u"のかた"), 0, EntryContext::Honorific}});
+    const QHash<QString, QString> known = {
+        {q(u"港橋"), q(u"みなとはし")}, {q(u"板橋"), q(u"いたばし")}, {q(u"鉄橋"), q(u"てっきょう")},
+        {q(u"天神橋"), q(u"てんじんばし")}, {q(u"和田橋"), q(u"わだはし")}, {q(u"跨線橋"), q(u"こせんきょう")},
+        {q(u"桜ヶ丘橋"), q(u"さくらがおかはし")},
+    };
+    const WordReader reader = [&](const QString& word) { return known.value(word); };
+    const struct {
+        std::vector<ReadingPiece> pieces;
+        const char16_t* out;
+    } cases[] = {
+        {{{q(u"次は、天神橋前"), {}}}, u"[次は、天神]|バシ|[前]"}, // voiced after ん
+        {{{q(u"和田橋"), {}}}, u"[和田]|ハシ"},
+        {{{q(u"跨線橋"), {}}}, u"[跨線橋]"},                        // a word the reader reads otherwise
+        {{{q(u"次は港橋"), {}}}, u"[次は]|ミナトハシ"},         // one kanji: one word
+        {{{q(u"板橋"), {}}}, u"イタバシ"},
+        {{{q(u"大きな鉄橋"), {}}}, u"[大きな鉄橋]"},
+        {{{q(u"桜ヶ丘橋"), {}}}, u"[桜ヶ丘]|ハシ"},
+        {{{q(u"さくら橋とみかん橋"), {}}}, u"[さくら]|ハシ|[とみかん]|バシ"}, // words in kana
+        {{{q(u"吊り橋"), {}}}, u"[吊り橋]"},                        // a stem's ending is no name
+        {{{q(u"橋本"), {}}}, u"[橋本]"},
+        {{{q(u"天神"), q(u"てんじん")}, {q(u"橋"), {}}}, u"てんじん|バシ"}, // after a fixed piece
+        {{{q(u"お使いの方は"), {}}}, u"[お使い]|のかた|[は]"},
+        {{{q(u"お乗り換えの方、ご利用の方"), {}}}, u"[お乗り換え]|のかた|[、ご利用]|のかた"},
+        {{{q(u"お客様の方"), {}}}, u"[お客様の方]"},                 // お and a noun: either
+        {{{q(u"お支払いの方法"), {}}}, u"[お支払いの方法]"},
+        {{{q(u"お手洗いの方へ"), {}}}, u"[お手洗いの方へ]"},         // a direction
+        {{{q(u"前の方"), {}}}, u"[前の方]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixed(d.apply(c.pieces, reader)), q(c.out)) << show(c.pieces.back().text);
+    // Without a reader, a name in kanji is not known.
+    EXPECT_EQ(fixed(d.apply({{q(u"和田橋と港橋"), {}}})), q(u"[和田橋と港橋]"));
 }
 
 const char* engineName(SpeechKind k)
@@ -219,6 +315,9 @@ const std::map<std::u16string, std::pair<std::u16string, std::u16string>> kRowEx
     {u"入口", {u"上田入口", u"ウエダイリグチ"}},
     {u"出口", {u"改札出口", u"カイサツデグチ"}},
     {u"橋", {u"佐野橋", u"サノハシ"}},
+    {u"大橋", {u"中央大橋", u"チュウオウオオハシ"}},
+    {u"の方", {u"お使いの方", u"オツカイノカタ"}},
+    {u"でない方", {u"お持ちでない方", u"オモチデナイカタ"}},
     {u"降り", {u"後ろ降りです", u"ウシロオリデス"}},
     {u"通り", {u"海岸通り", u"カイガンドオリ"}},
     {u"の際", {u"お降りの際", u"オオリノサイ"}},
@@ -261,6 +360,48 @@ TEST_P(Readers, EveryCorrectionRowReadsRightAndIsNeeded)
             EXPECT_NE(*bare[i], expected[qsizetype(i)]) << "the row is not needed";
         }
     }
+}
+
+// Bridges of place names and the person meant by お〜の方, through each reader with its
+// built-in corrections: names of one kanji, of kana and in ヶ, voiced after ん or a long vowel,
+// 〜大橋; and the common nouns, 方法 and the direction that stay as the readers say them.
+TEST_P(Readers, PlaceBridgesAndPersonsReadAsSaid)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* reading;
+    } cases[] = {
+        {u"次は、港橋です。", u"ツギワ、ミナトハシデス。"},
+        {u"次は、森橋前です。", u"ツギワ、モリハシマエデス。"},
+        {u"次は、中央大橋です。", u"ツギワ、チュウオウオオハシデス。"},
+        {u"次は、桜大橋です。", u"ツギワ、サクラオオハシデス。"},
+        {u"次は、川崎新橋です。", u"ツギワ、カワサキシンバシデス。"},
+        {u"次は、日本橋です。", u"ツギワ、ニホンバシデス。"},
+        {u"次は、天神橋前です。", u"ツギワ、テンジンバシマエデス。"},
+        {u"次は、水道橋です。", u"ツギワ、スイドウバシデス。"},
+        {u"次は、和田橋前です。", u"ツギワ、ワダハシマエデス。"},
+        {u"次は、さくら橋です。", u"ツギワ、サクラハシデス。"},
+        {u"次は、桜ヶ丘橋です。", u"ツギワ、サクラガオカハシデス。"},
+        {u"次は、船橋です。", u"ツギワ、フナバシデス。"},
+        {u"鉄橋を渡ります。", u"テッキョウオワタリマス。"},
+        {u"次は、跨線橋前です。", u"ツギワ、コセンキョウマエデス。"},
+        {u"歩道橋をご利用ください。", u"ホドウキョウオゴリヨウクダサイ。"},
+        {u"お使いの方はお知らせください。", u"オツカイノカタワオシラセクダサイ。"},
+        {u"お待ちの方は、前へお進みください。", u"オマチノカタワ、マエエオススミクダサイ。"},
+        {u"お急ぎの方はお申し出ください。", u"オイソギノカタワオモウシデクダサイ。"},
+        {u"お乗り換えの方は、次でお降りください。", u"オノリカエノカタワ、ツギデオオリクダサイ。"},
+        {u"ご希望の方はお申し出ください。", u"ゴキボウノカタワオモウシデクダサイ。"},
+        {u"整理券をお持ちでない方は、お知らせください。", u"セイリケンオオモチデナイカタワ、オシラセクダサイ。"},
+        {u"お支払いの方法をお選びください。", u"オシハライノホウホウオオエラビクダサイ。"},
+        {u"前の方へお詰めください。", u"マエノホウエオツメクダサイ。"},
+        {u"お手洗いの方へお進みください。", u"オテアライノホウエオススミクダサイ。"},
+    };
+    QStringList texts;
+    for (const auto& c : cases)
+        texts.push_back(q(c.text));
+    const auto readings = SpokenReadings(texts, GetParam(), nullptr, MeiVoiceFile(MeiStyle::Normal));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(readings[i], q(cases[i].reading)) << engineName(GetParam()) << ": " << show(texts[qsizetype(i)]);
 }
 
 // The author's readings come before the built-in corrections (口 is ぐち) and the engine's

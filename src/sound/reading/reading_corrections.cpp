@@ -10,25 +10,22 @@ constexpr bool K = true;  // kakasi, for espeak-ng
 constexpr bool J = true;  // Open JTalk
 constexpr bool o = false; // the reader gets it right itself
 
-// Rows marked for a reader fix what it reads wrong. 口, 橋 and 通り count only after a name
-// of two kanji or more (佐野橋, 奥山口), so that words the readers know (土橋, 橋本, 関口)
-// stay whole; rows such as 入口 or 日本橋 keep such a row from taking apart a longer word.
+constexpr auto Name = EntryContext::Name;
+constexpr auto Honorific = EntryContext::Honorific;
+
+// Rows marked for a reader fix what it reads wrong. 口 and 通り count only after a name of
+// two kanji or more (奥山口), and 橋 only after a place name (佐野橋, 港橋, さくら橋), so that
+// words the readers know (関口, 橋本, 鉄橋) stay whole; rows such as 入口 or 日本橋 keep such
+// a row from taking apart a longer word.
 constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
-    // Alighting: the person meant by 方 is かた; 降り is おり, not ふり.
-    {u"お降りの方", u"おおりのかた", K, J},
+    // Alighting: the person meant by お〜の方 is かた (お降りの方, お乗り換えの方, ご利用の方);
+    // 降り is おり, not ふり.
+    {u"の方", u"のかた", K, J, 0, Honorific},
+    {u"でない方", u"でないかた", K, J, 0, Honorific},
     {u"降り", u"おり", o, J},
     {u"前降り", u"まえおり", o, J},
     {u"の際", u"のさい", K, o},
-    {u"お乗りの方", u"おのりのかた", K, J},
-    {u"お乗り換えの方", u"おのりかえのかた", K, J},
-    {u"お乗り継ぎの方", u"おのりつぎのかた", K, J},
-    {u"お立ちの方", u"おたちのかた", K, J},
-    {u"お持ちの方", u"おもちのかた", K, J},
-    {u"お急ぎの方", u"おいそぎのかた", K, J},
-    {u"ご利用の方", u"ごりようのかた", K, J},
-    {u"ご乗車の方", u"ごじょうしゃのかた", K, J},
     {u"番の方", u"ばんのかた", K, J},
-    {u"お年寄りの方", u"おとしよりのかた", K, J},
     {u"不自由な方", u"ふじゆうなかた", K, J},
     // Stopping and the doors.
     {u"停まります", u"とまります", o, J},
@@ -43,13 +40,14 @@ constexpr std::array kCorrections = std::to_array<ReadingCorrection>({
     // Fares and moving inside the bus.
     {u"ICカード", u"あいしーかーど", K, o},
     {u"お詰め", u"おつめ", K, o},
-    // Place names: 〇〇口 is ぐち, 〇〇橋 はし, the halls and clinics じょ, 〇〇通り どおり.
+    // Place names: 〇〇口 is ぐち, 〇〇橋 はし or ばし, 〇〇大橋 おおはし, the halls and clinics
+    // じょ, 〇〇通り どおり.
     {u"口", u"ぐち", K, J, 2},
     {u"入口", u"いりぐち", K, J},
     {u"出口", u"でぐち", K, o},
-    {u"橋", u"ハシ", o, J, 2},
+    {u"橋", u"ハシ", o, J, 0, Name},
+    {u"大橋", u"オオハシ", K, J, 1},
     {u"日本橋", u"にほんばし", o, J},
-    {u"歩道橋", u"ほどうきょう", o, J},
     {u"集会所", u"しゅうかいじょ", o, J},
     {u"診療所", u"しんりょうじょ", o, J},
     {u"停留所", u"ていりゅうじょ", K, o},

@@ -19,10 +19,11 @@ struct ReadingCorrection {
     bool espeak; // kakasi's reading needs it
     bool jtalk;  // Open JTalk's reading needs it
     int kanjiBefore = 0; // see ReadingEntry
+    EntryContext context = EntryContext::Text;
 
     bool neededBy(SpeechKind engine) const { return engine == SpeechKind::Espeak ? espeak : jtalk; }
     // The row as a dictionary entry.
-    ReadingEntry entry() const { return {QString::fromUtf16(surface), QString::fromUtf16(reading), kanjiBefore}; }
+    ReadingEntry entry() const { return {QString::fromUtf16(surface), QString::fromUtf16(reading), kanjiBefore, context}; }
 };
 
 std::span<const ReadingCorrection> BuiltInCorrections();

@@ -1,38 +1,30 @@
-// reading_dictionary.cpp: longest-match scanning over the pieces of a text.
+// reading_dictionary.cpp: longest-match scanning over the pieces of a text, the entries found by one automaton.
 #include "sound/reading/reading_dictionary.h"
 
-#include "sound/reading/kana.h"
+#include "sound/reading/entry_context.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace tarvelo {
-namespace {
-
-// At least n kanji just before `at`, none of them before `from`.
-bool kanjiBefore(const QString& text, qsizetype from, qsizetype at, int n)
-{
-    if (at - from < n)
-        return false;
-    for (qsizetype i = at - n; i < at; ++i)
-        if (!IsKanji(text[i].unicode()))
-            return false;
-    return true;
-}
-
-} // namespace
 
 ReadingDictionary::ReadingDictionary(const std::vector<ReadingEntry>& entries)
 {
-    for (const ReadingEntry& e : entries) {
-        if (e.surface.isEmpty() || readings_.contains(e.surface))
-            continue;
-        readings_.insert(e.surface, e);
-        longest_ = std::max(longest_, e.surface.size());
-    }
+    for (const ReadingEntry& e : entries)
+        if (!e.surface.isEmpty() && surfaces_.add(e.surface))
+            entries_.push_back(e);
+    surfaces_.finish();
+    shorter_.reserve(entries_.size());
+    for (const ReadingEntry& e : entries_)
+        shorter_.push_back(surfaces_.longestPrefix(QStringView(e.surface).chopped(1)));
 }
 
-std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiece>& pieces) const
+QString ReadingDictionary::reading(const QString& surface) const
+{
+    const int entry = surfaces_.find(surface);
+    return entry >= 0 ? entries_[size_t(entry)].reading : QString();
+}
+
+std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiece>& pieces, const WordReader& reader) const
 {
     std::vector<ReadingPiece> out;
     bool afterWord = false; // the piece follows one of fixed reading, which ends a word
@@ -43,25 +35,27 @@ std::vector<ReadingPiece> ReadingDictionary::apply(const std::vector<ReadingPiec
             continue;
         }
         const QString& text = piece.text;
+        const std::vector<int> longest = surfaces_.longestFrom(text);
         qsizetype open = 0; // start of the stretch not yet matched
         qsizetype i = 0;
         while (i < text.size()) {
-            const ReadingEntry* matched = nullptr;
-            for (qsizetype n = std::min(longest_, text.size() - i); n > 0 && !matched; --n) {
-                const auto entry = readings_.constFind(QStringView(text).mid(i, n).toString());
-                if (entry != readings_.cend()
-                    && (kanjiBefore(text, open, i, entry->kanjiBefore) || (i == open && (i > 0 || follows))))
-                    matched = &*entry;
-            }
+            // The entries starting here, longest first. One that needs no context always
+            // counts, so only entries that need one are passed over: a few built-in ones.
+            const bool fixedBefore = i == open && (i > 0 || follows);
+            const EntryPlace place{text, open, i, fixedBefore ? &out.back() : nullptr};
+            int e = longest[size_t(i)];
+            std::optional<EntryMatch> matched;
+            while (e >= 0 && !(matched = MatchEntry(entries_[size_t(e)], place, reader)))
+                e = shorter_[size_t(e)];
             if (!matched) {
                 ++i;
                 continue;
             }
-            if (i > open)
-                out.push_back({text.mid(open, i - open), QString()});
-            out.push_back({matched->surface, matched->reading});
-            i += matched->surface.size();
-            open = i;
+            const qsizetype end = i + entries_[size_t(e)].surface.size();
+            if (matched->start > open)
+                out.push_back({text.mid(open, matched->start - open), QString()});
+            out.push_back({text.mid(matched->start, end - matched->start), matched->reading});
+            i = open = end;
         }
         if (open < text.size())
             out.push_back({text.mid(open), QString()});

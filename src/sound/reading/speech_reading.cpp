@@ -20,7 +20,7 @@ std::vector<ReadingPiece> FixReadings(const QString& text, const ReadingDictiona
     std::vector<ReadingPiece> pieces{{normal, QString()}};
     if (author)
         pieces = author->apply(pieces);
-    return builtIn.apply(pieces);
+    return builtIn.apply(pieces, [](const QString& word) { return KanaReading(word); });
 }
 
 QString EspeakText(const std::vector<ReadingPiece>& pieces)
