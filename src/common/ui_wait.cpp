@@ -1,6 +1,9 @@
-// ui_wait.cpp: a local event loop that excludes user input, in place of sleeping the thread.
+// ui_wait.cpp: a local event loop, its input held back, in place of sleeping the thread.
 #include "common/ui_wait.h"
 
+#include "common/held_input.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -9,31 +12,19 @@ namespace {
 
 constexpr int kPollMs = 2;
 
-} // namespace
-
-UiWaitState& UiWaits()
-{
-    static UiWaitState state;
-    return state;
-}
-
-UiWaitScope::UiWaitScope()
-{
-    ++UiWaits().depth_;
-}
-
-UiWaitScope::~UiWaitScope()
-{
-    if (--UiWaits().depth_ == 0)
-        emit UiWaits().ended();
-}
-
-void UiWait(int ms, const std::function<bool()>& done)
+bool wait(int ms, const std::function<bool()>& done, bool interruptible)
 {
     if (ms <= 0 || (done && done()))
-        return;
+        return true;
     const UiWaitScope busy;
     QEventLoop loop;
+    bool interrupted = false;
+    if (interruptible) {
+        QObject::connect(&UiWaits(), &UiWaitState::interrupted, &loop, [&] {
+            interrupted = true;
+            loop.quit();
+        });
+    }
     QTimer limit;
     limit.setSingleShot(true);
     limit.setTimerType(Qt::PreciseTimer);
@@ -48,7 +39,46 @@ void UiWait(int ms, const std::function<bool()>& done)
         });
         poll.start(kPollMs);
     }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Not ExcludeUserInputEvents: the window system would keep that input until its next event
+    // of any kind, and take a held key's repeats for new presses. HeldInput holds it instead.
+    loop.exec();
+    return !interrupted;
+}
+
+} // namespace
+
+UiWaitState& UiWaits()
+{
+    static UiWaitState state;
+    return state;
+}
+
+UiWaitScope::UiWaitScope()
+{
+    HeldInputs(); // from the first wait on, input that comes during one is held
+    ++UiWaits().depth_;
+}
+
+UiWaitScope::~UiWaitScope()
+{
+    if (--UiWaits().depth_ == 0)
+        emit UiWaits().ended();
+}
+
+void UiWait(int ms, const std::function<bool()>& done)
+{
+    wait(ms, done, false);
+}
+
+bool UiWaitUnlessInterrupted(int ms, const std::function<bool()>& done)
+{
+    return wait(ms, done, true);
+}
+
+void UiFlush()
+{
+    const UiWaitScope busy;
+    QCoreApplication::processEvents();
 }
 
 } // namespace tarvelo

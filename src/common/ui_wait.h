@@ -17,9 +17,14 @@ class UiWaitState : public QObject {
 public:
     bool busy() const { return depth_ > 0; }
 
+    // Ends at once every wait that may be cut short (see UiWaitUnlessInterrupted), as a close
+    // request does to a sound played to its end. Waits that must run their time go on.
+    void interrupt() { emit interrupted(); }
+
 signals:
     // The outermost wait has ended; queued (not direct) handlers of this see busy() false.
     void ended();
+    void interrupted();
 
 private:
     friend class UiWaitScope;
@@ -29,7 +34,8 @@ private:
 // The state of the run.
 UiWaitState& UiWaits();
 
-// Marks the interface busy for its lifetime; scopes nest.
+// Marks the interface busy for its lifetime; scopes nest. The user's input that arrives
+// meanwhile is held and handed on, in order, as soon as the outermost scope ends (HeldInput).
 class UiWaitScope {
 public:
     UiWaitScope();
@@ -43,5 +49,12 @@ public:
 // but paints, timers, sound streaming and other queued work still run; input waits until the
 // return. A wait of 0 or less returns at once.
 void UiWait(int ms, const std::function<bool()>& done = {});
+
+// The same wait, which UiWaitState::interrupt also ends: false when it did.
+bool UiWaitUnlessInterrupted(int ms, const std::function<bool()>& done = {});
+
+// Runs the paints and queued work pending now, as a wait of no length: input that arrives
+// meanwhile waits until the return.
+void UiFlush();
 
 } // namespace tarvelo

@@ -67,6 +67,12 @@ ConsoleKeys::~ConsoleKeys()
 
 bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key released anywhere, or while the program is in the background, can be pressed anew.
+    if (event->type() == QEvent::ApplicationStateChange
+        && static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+        down_.clear();
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        down_.remove(static_cast<QKeyEvent*>(event)->key());
     if (event->type() != QEvent::KeyPress)
         return false;
     const QWidget* active = QApplication::activeWindow();
@@ -81,8 +87,10 @@ bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
     // The press reaches the focused control first and bubbles up its parents; it is taken once.
     if (const auto* widget = qobject_cast<QWidget*>(watched); !widget || widget->window() != active)
         return false;
-    if (!key->isAutoRepeat())
+    if (!key->isAutoRepeat() && !down_.contains(key->key())) {
+        down_.insert(key->key());
         press(binding->action, key->key());
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
 namespace tarvelo::board {
 class Form1;
@@ -24,7 +25,9 @@ enum class KeyAction {
 
 // Watches the application's key presses. A bound key pressed while the console or the board
 // is the active window goes to the console's operation instead of the focused control; held
-// keys do not repeat, so that every press is one click. The console creates its own.
+// keys do not repeat, so that every press is one click: a repeat, or a press of a key that is
+// already down (a window system may give a held key's backlog as fresh presses), is no new
+// press. The console creates its own.
 class ConsoleKeys : public QObject {
     Q_OBJECT
 
@@ -40,6 +43,7 @@ private:
 
     frmCtl& console_;
     board::Form1& board_;
+    QSet<int> down_; // bound keys pressed and not yet released
 };
 
 } // namespace tarvelo::console

@@ -3,6 +3,7 @@
 
 #include "board/form1.h"
 #include "common/cp932.h"
+#include "common/ui_wait.h"
 #include "console/board_values.h"
 #include "console/preview_box.h"
 #include "console/ticket_date.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QPainter>
 #include <QPushButton>
@@ -41,7 +41,7 @@ void frmCtl::DispData(int n)
                                        QDate::currentDate()));
     preview->update();
     // The board repaints before the name; clicks wait, so that the name shown is this row's.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    UiFlush();
     board_.ChimeiCtl()->SetChimei(row.Name);
     emit stopChanged(n);
 }

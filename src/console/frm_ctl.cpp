@@ -4,6 +4,7 @@
 
 #include "board/form1.h"
 #include "common/cp932.h"
+#include "common/held_input.h"
 #include "common/message.h"
 #include "common/ui_wait.h"
 #include "companion/Trv4Res.h"
@@ -31,6 +32,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -90,6 +92,11 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     // A first start shows the keypad.
     Frame1_DblClick(0);
 
+    // A close request held back by a wait ends a sound played to its end at once.
+    connect(&HeldInputs(), &HeldInput::closeHeld, this, [this](const QWindow* window) {
+        if (window == windowHandle())
+            UiWaits().interrupt();
+    });
     new ConsoleKeys(*this, board_);
     board_.setWindowTitle(QStringLiteral("Tarvelo - 型番:") + exeName());
     followTapeGroup();
@@ -193,8 +200,10 @@ void frmCtl::Frame1_DblClick(qint16 k)
 bool frmCtl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
+        // Only the frame's own background: a double-click on a label in it reaches the frame too.
+        const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
         for (qint16 k = 0; k < 2; ++k) {
-            if (watched == Frame1(k)) {
+            if (watched == Frame1(k) && !Frame1(k)->childAt(at)) {
                 Frame1_DblClick(k);
                 return true;
             }
@@ -369,7 +378,10 @@ void frmCtl::askToClose()
 
 void frmCtl::deferClose()
 {
-    // One deferred request is enough; it is asked again once the interface is free.
+    // A sound played to its end ends now; one deferred request is enough, and it is asked
+    // again once the interface is free.
+    if (UiWaits().busy())
+        UiWaits().interrupt();
     if (closePending_)
         return;
     closePending_ = true;

@@ -16,7 +16,6 @@
 #include "sound/tape_module.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -135,7 +134,7 @@ void frmCtl::lampTest()
     board_.ChimeiCtl()->SetChimei(QStringLiteral("系統選別中"));
     for (int k = 1; k <= board::kCellCount; ++k)
         board_.Degit(k)->ResetDegit(true);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    UiFlush();
     lampWait_(kLampTestMs);
 }
 

@@ -80,12 +80,18 @@ void SndPlay(const QString& path, const QString& channel, int16_t wait, int16_t 
     // being closed or given another sound by whatever ran meanwhile.
     const unsigned generation = slot.generation;
     const SndSound* playing = slot.sound.get();
-    UiWait(std::numeric_limits<int>::max(), [index, generation, playing] {
+    const bool toItsEnd = UiWaitUnlessInterrupted(std::numeric_limits<int>::max(), [index, generation, playing] {
         return g_channels[size_t(index)].generation != generation || !MixerPlaying(index)
             || playing->stalled(kWaitMarginMs);
     });
+    if (!toItsEnd) {
+        // Cut short (the console is being closed): the sound ends with its wait.
+        if (g_channels[size_t(index)].generation == generation)
+            close(index);
+        return;
+    }
     // A negative pause would have been an endless sleep; it pauses not at all.
-    UiWait(std::max<int>(pause, 0));
+    UiWaitUnlessInterrupted(std::max<int>(pause, 0));
 }
 
 void SndCloseAll()

@@ -12,7 +12,8 @@ namespace tarvelo {
 
 // Plays the sound file at `path` (wave, MP3 or MIDI, told by its ending; MIDI bare or in a
 // RIFF "RMID" file) on `channel`, replacing whatever that channel held. A non-zero `wait`
-// plays it to its end before returning, in a UiWait, and then pauses `pause` milliseconds;
+// plays it to its end before returning, in a UiWait, and then pauses `pause` milliseconds (an
+// interrupted wait, UiWaitState::interrupt, closes the channel and returns at once);
 // otherwise it returns at once, whatever the file's length, and the sound streams on in the
 // background. An empty path or a missing file does nothing at all; every other failure is
 // silent and leaves the channel closed. A MIDI sound played before the soundfont has loaded
