@@ -72,7 +72,7 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event)
     // Input reaches a window first and only then the widget under it: it is taken there, once.
     if (!watched->isWindowType() || !event->spontaneous() || !isUserInput(event->type()))
         return false;
-    if (!UiWaits().busy() && (held_.empty() || delivering_ > 0))
+    if (!UiWaits().busy() && held_.empty())
         return false;
     if (event->type() == QEvent::Close)
         event->ignore(); // not closed, not yet
@@ -105,25 +105,22 @@ void HeldInput::schedule()
     QMetaObject::invokeMethod(this, &HeldInput::handOn, Qt::QueuedConnection);
 }
 
-// One event a turn, each after the last one's handler has returned: a wait that one starts
-// holds the rest again, and a dialog that one opens keeps the rest until it is closed.
+// One event a turn: a wait that one of them starts holds the rest again, and a dialog one of
+// them opens meets the rest as if they came then.
 void HeldInput::handOn()
 {
     scheduled_ = false;
-    // The end of that wait, or of that delivery, schedules the next turn.
-    if (UiWaits().busy() || delivering_ > 0)
-        return;
+    if (UiWaits().busy())
+        return; // the end of that wait schedules the next turn
     while (!held_.empty()) {
         const Held next = std::move(held_.front());
         held_.pop_front();
         if (!next.window || blockedByModal(next.window))
             continue;
-        ++delivering_;
+        schedule(); // the next turn, after this handler or within a dialog it opens
         QCoreApplication::sendEvent(next.window, next.event.get());
-        --delivering_;
-        break;
+        return;
     }
-    schedule();
 }
 
 HeldInput& HeldInputs()

@@ -46,7 +46,6 @@ private:
     void handOn();
 
     std::deque<Held> held_;
-    int delivering_ = 0; // held events being handed on; a dialog one of them opens takes input
     bool scheduled_ = false;
 };
 

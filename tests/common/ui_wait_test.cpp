@@ -40,3 +40,17 @@ TEST(UiWait, DoneEndsTheWaitEarlyAndZeroDoesNotWait)
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(ended.count(), 1);
 }
+
+TEST(UiWait, InterruptEndsOnlyTheWaitsThatMayBeCutShort)
+{
+    bool inner = true;
+    bool outerStillWaiting = false;
+    // Inside a wait that runs its time, a wait that may be cut short, and the interrupt.
+    QTimer::singleShot(5, [&] { inner = UiWaitUnlessInterrupted(60000); });
+    QTimer::singleShot(10, [] { UiWaits().interrupt(); });
+    QTimer::singleShot(30, [&] { outerStillWaiting = UiWaits().busy(); });
+    UiWait(60);
+    EXPECT_FALSE(inner);
+    EXPECT_TRUE(outerStillWaiting);
+    EXPECT_TRUE(UiWaitUnlessInterrupted(1)); // one not interrupted runs to its end
+}
