@@ -3,6 +3,7 @@
 
 #include "app/window_host.h"
 #include "board/form1.h"
+#include "common/frame_extents.h"
 #include "console/frm_ctl.h"
 #include "options/frm_option.h"
 #include "options/option_store.h"
@@ -14,6 +15,12 @@
 #include <QSessionManager>
 
 namespace tarvelo {
+namespace {
+
+// How long the start waits for the window manager to tell the console's frame.
+constexpr int kFrameAnswerMs = 200;
+
+} // namespace
 
 Program::Program(SettingsFiles files) : files_(std::move(files)), board_(std::make_unique<board::Form1>())
 {
@@ -41,15 +48,16 @@ void Program::Start()
     QObject::connect(&console, &console::frmCtl::shutdownConfirmed, &console, [this] { ended_ = true; });
     host_->SetProp();
 
-    // Placed before it is shown too, so that it appears in its corner from the start.
+    // Both windows are placed, and the saved places restored, before they are first shown, so
+    // that each appears where it belongs; the window manager tells the console's frame first.
+    RequestFrameExtents(console, kFrameAnswerMs);
     console.PlaceAtBottomRight();
-    console.show();
-    console.raise();
     board_->PlaceAtTopLeft();
-    console.PlaceAtBottomRight();
     board_->SetWindowRegion();
     board_->update();
     LoadIni(*host_, Options(), files_.load);
+    console.show();
+    console.raise();
     board_->show();
 
 #if QT_CONFIG(sessionmanager)

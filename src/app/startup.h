@@ -25,9 +25,9 @@ public:
     Program& operator=(const Program&) = delete;
 
     // The start-up: fare cells, start-up option values, panel pictures, the options applied,
-    // the console shown on top, the board at the top-left corner and the console at the
-    // bottom-right one, the board shaped and drawn, the saved settings restored; the board
-    // appears last. No route is loaded.
+    // the board at the top-left corner and the console at the bottom-right one, the board
+    // shaped and drawn, the saved settings restored; then the console is shown on top and the
+    // board last, each where it belongs from its first showing. No route is loaded.
     void Start();
 
     // The session is ending: the closing question when the session manager lets the program

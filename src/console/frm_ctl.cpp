@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -320,26 +321,44 @@ void frmCtl::keepOnScreen(int widthBefore, int frameMargin)
 
 void frmCtl::applyPlacement()
 {
-    const QSize frame = frameGeometry().size();
+    // The frame as the window manager drew it, or as it said it will before the first show.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame = size().grownBy(margins);
+    QPoint topLeft = placement_->topLeft;
     if (placement_->inCorner) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            move(area.x() + area.width() - frame.width(), area.y() + area.height() - frame.height());
-        }
-    } else {
-        move(placement_->topLeft);
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        topLeft = {area.x() + area.width() - frame.width(), area.y() + area.height() - frame.height()};
     }
+    // The client area inside that frame: a move would leave it to the window system to tell
+    // the frame, which it cannot before the first show.
+    setGeometry(QRect(topLeft + QPoint(margins.left(), margins.top()), size()));
     // Until the window manager has framed the console, a move places its client area, not
-    // its frame, and nothing tells when the frame comes: it is looked for a while, and the
-    // console placed once more when it is there.
-    if (frame != size() || !isVisible()) {
+    // its frame, and nothing tells when the frame comes: once shown it is looked for a while,
+    // and the console placed once more when it is there.
+    if (!margins.isNull()) {
         placement_.reset();
         frameWatch_.stop();
-    } else if (!frameWatch_.isActive()) {
-        frameWaits_ = 0;
-        frameWatch_.start();
+    } else if (isVisible()) {
+        watchForFrame();
     }
+}
+
+void frmCtl::watchForFrame()
+{
+    if (frameWatch_.isActive())
+        return;
+    frameWaits_ = 0;
+    frameWatch_.start();
+}
+
+void frmCtl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placement_)
+        watchForFrame();
 }
 
 void frmCtl::watchFrame()

@@ -93,8 +93,9 @@ public:
     // What "設定..." opens: the dialog, made by the first call.
     void setOptionsDialog(std::function<frmOption*()> dialog) { options_ = std::move(dialog); }
     // Puts the console's frame into the bottom-right corner of its screen's available area.
-    // A window manager frames the console only after it is shown; the console then moves
-    // once more so that its frame, not its client area, fits the corner.
+    // A window manager frames the console only after it is shown; unless it told the frame
+    // before (RequestFrameExtents), the console then moves once more so that its frame, not
+    // its client area, fits the corner.
     void PlaceAtBottomRight();
     // Puts the console's frame at topLeft, once more when the window manager frames it.
     void PlaceAt(QPoint topLeft);
@@ -155,6 +156,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -182,6 +184,7 @@ private:
     void operationsEnded();
     void retryClose();
     void applyPlacement();
+    void watchForFrame();
     void keepOnScreen(int widthBefore, int frameMargin);
     void watchFrame();
 
