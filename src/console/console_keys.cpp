@@ -71,8 +71,11 @@ bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ApplicationStateChange
         && static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
         down_.clear();
-    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        down_.remove(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        const auto* release = static_cast<QKeyEvent*>(event);
+        if (down_.remove(release->key()))
+            released_ = {release->key(), release->timestamp()};
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const QWidget* active = QApplication::activeWindow();
@@ -87,10 +90,16 @@ bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
     // The press reaches the focused control first and bubbles up its parents; it is taken once.
     if (const auto* widget = qobject_cast<QWidget*>(watched); !widget || widget->window() != active)
         return false;
-    if (!key->isAutoRepeat() && !down_.contains(key->key())) {
-        down_.insert(key->key());
+    // X11 repeats a held key as a release and a press at one time; the repeat flag on them may
+    // be missing when the two came apart, or when they were held back. (Keys made by the
+    // program itself carry no time.)
+    const bool repeat = key->isAutoRepeat() || down_.contains(key->key())
+        || (released_ && released_->key == key->key() && key->timestamp() != 0
+            && released_->timestamp == key->timestamp());
+    down_.insert(key->key());
+    released_.reset();
+    if (!repeat)
         press(binding->action, key->key());
-    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <optional>
+
 namespace tarvelo::board {
 class Form1;
 }
@@ -44,6 +46,11 @@ private:
     frmCtl& console_;
     board::Form1& board_;
     QSet<int> down_; // bound keys pressed and not yet released
+    struct Release {
+        int key;
+        quint64 timestamp;
+    };
+    std::optional<Release> released_; // the last release of a bound key, until the next press
 };
 
 } // namespace tarvelo::console

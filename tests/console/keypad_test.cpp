@@ -118,6 +118,16 @@ TEST_F(KeypadConsole, DoubleClickOnAFramesBackgroundSendsItBehind)
     EXPECT_EQ(console->HiddenFrame(), 0);
 }
 
+TEST_F(KeypadConsole, DoubleClickOnTheDisplaysLeavesTheFrameInFront)
+{
+    console->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(console.get()));
+    for (QLabel* display : {console->Label2(0), console->Label2(2)}) {
+        QTest::mouseDClick(display, Qt::LeftButton);
+        EXPECT_EQ(console->HiddenFrame(), 0) << display->objectName().toStdString();
+    }
+}
+
 class KeyboardShortcuts : public ConsoleTest {
 protected:
     void SetUp() override
@@ -184,6 +194,28 @@ TEST_F(KeyboardShortcuts, KeysDoNothingWhileTheirControlIsDisabledOrAnotherWindo
     ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
     QTest::keyClick(&board, Qt::Key_Right);
     EXPECT_EQ(dataIo().StopIndex, 1);
+}
+
+TEST_F(KeyboardShortcuts, ARepeatIsNoNewPressFlaggedOrNot)
+{
+    ASSERT_EQ(console->SetRoute("12", ""), OpResult::Done);
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : console.get();
+    const auto send = [focus](QEvent::Type type, quint64 time, bool repeat = false) {
+        QKeyEvent key(type, Qt::Key_Right, Qt::NoModifier, {}, repeat);
+        key.setTimestamp(time);
+        QApplication::sendEvent(focus, &key);
+    };
+    send(QEvent::KeyPress, 100);
+    send(QEvent::KeyPress, 130);                // a press of a key that is down
+    send(QEvent::KeyRelease, 160);              // a release and a press at one time, unflagged
+    send(QEvent::KeyPress, 160);
+    send(QEvent::KeyRelease, 190, true);
+    send(QEvent::KeyPress, 190, true);
+    send(QEvent::KeyRelease, 220);
+    EXPECT_EQ(dataIo().StopIndex, 1);
+    send(QEvent::KeyPress, 300);                // pressed anew
+    send(QEvent::KeyRelease, 350);
+    EXPECT_EQ(dataIo().StopIndex, 2);
 }
 
 } // namespace

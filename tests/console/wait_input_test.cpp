@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -87,8 +88,13 @@ TEST_P(HeldEnter, IsOnePress)
     for (int k : {console::kRouteKey, 1, 2})
         ASSERT_EQ(console->PressKey(k), OpResult::Done);
     duringLamp = {[this] {
-        for (const KeyStep& step : GetParam().duringLamp)
+        for (const KeyStep& step : GetParam().duringLamp) {
+            // The window system's clock counts milliseconds: a real press comes later than the
+            // release before it, a repeat at its very time.
+            if (step.press && !step.repeat)
+                QThread::msleep(2);
             enter(step.press, step.repeat);
+        }
     }};
     QSignalSpy routes(console.get(), &console::frmCtl::routeChanged);
     enter(true);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -94,11 +95,62 @@ QPoint dialogControl(QStringView name)
     return centreOf(rows, name.toString());
 }
 
+// Where the window manager maps and moves the top-level frames, as xev sees it on the root
+// window from before a start on.
+class FrameLog {
+public:
+    FrameLog()
+    {
+        // line-buffered, so that what it saw can be read while it runs
+        xev_.start(QStringLiteral("stdbuf"), {"-oL", "xev", "-root", "-event", "substructure"});
+        EXPECT_TRUE(xev_.waitForStarted());
+        QThread::msleep(300); // until it watches the root window
+    }
+    ~FrameLog()
+    {
+        xev_.kill();
+        xev_.waitForFinished(5000);
+    }
+
+    // The places of frame `id`: where it was when first mapped, then every place it went.
+    std::vector<QPoint> placesFromMapping(const QString& id)
+    {
+        // no event loop runs here: what xev wrote comes in through the waits
+        while (xev_.waitForReadyRead(300))
+            seen_ += QString::fromLatin1(xev_.readAllStandardOutput());
+        const QRegularExpression event(QStringLiteral(
+            R"(^(\w+) event,[^\n]*\n\s+event 0x[0-9a-f]+, window (0x[0-9a-f]+)(?:, \((-?\d+),(-?\d+)\))?)"),
+            QRegularExpression::MultilineOption);
+        std::vector<QPoint> places;
+        std::optional<QPoint> last;
+        bool mapped = false;
+        for (auto it = event.globalMatch(seen_); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(2) != id)
+                continue;
+            if (m.captured(1) == QLatin1String("MapNotify") && !mapped && last) {
+                mapped = true;
+                places.push_back(*last);
+            }
+            if (m.hasCaptured(3) && !m.captured(3).isEmpty()) {
+                last = QPoint(m.captured(3).toInt(), m.captured(4).toInt());
+                if (mapped)
+                    places.push_back(*last);
+            }
+        }
+        return places;
+    }
+
+private:
+    QProcess xev_;
+    QString seen_;
+};
+
 class X11Session : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"openbox", "xdotool", "wmctrl", "xwininfo", "import"})
+        for (const char* tool : {"openbox", "xdotool", "wmctrl", "xwininfo", "import", "xev", "stdbuf"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -174,9 +226,12 @@ protected:
     std::optional<QRect> geometry(const QString& title) const
     {
         const std::optional<QString> id = window(title);
-        if (!id)
-            return std::nullopt;
-        const auto info = run("xwininfo", {"-id", *id});
+        return id ? geometryOf(*id) : std::nullopt;
+    }
+
+    static std::optional<QRect> geometryOf(const QString& id)
+    {
+        const auto info = run("xwininfo", {"-id", id});
         if (!info)
             return std::nullopt;
         QHash<QByteArray, int> values;
@@ -187,6 +242,26 @@ protected:
         }
         return QRect(values.value("Absolute upper-left X"), values.value("Absolute upper-left Y"),
                      values.value("Width"), values.value("Height"));
+    }
+
+    // The window manager's frame around a window.
+    std::optional<QString> frameOf(const QString& title) const
+    {
+        const std::optional<QString> id = window(title);
+        const auto tree = id ? run("xwininfo", {"-id", *id, "-tree"}) : std::nullopt;
+        if (!tree)
+            return std::nullopt;
+        const QRegularExpressionMatch parent =
+            QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(QString::fromLatin1(*tree));
+        return parent.hasMatch() ? std::optional(parent.captured(1)) : std::nullopt;
+    }
+
+    // Keys typed into the console, as xdotool names them.
+    void type(const QStringList& keys)
+    {
+        const std::optional<QString> console = window(kConsoleTitle);
+        ASSERT_TRUE(console);
+        ASSERT_TRUE(run("xdotool", QStringList{"windowactivate", "--sync", *console, "key"} + keys));
     }
 
     void click(const QString& title, QPoint inWindow)
@@ -243,6 +318,19 @@ protected:
         return p;
     }
 
+    // What the cells show at a stop of sample route 1.
+    std::vector<QString> faresAt(int stop) const
+    {
+        DataIo route;
+        EXPECT_TRUE(route.LoadFareFile(QStringLiteral(TARVELO_SAMPLES "/1.hy3"), 1));
+        const FareRow& row = route.fareTable()[stop];
+        std::vector<QString> expected;
+        for (int k = 1; k <= 84; ++k)
+            expected.push_back(DisplayedText(DigitValue(qint16(row.Values[k])), cellParams.Keta, 0, 0, 0)
+                                   .rightJustified(cellParams.Keta));
+        return expected;
+    }
+
     QTemporaryDir home;
     QString executable;
     QProcess windowManager;
@@ -266,13 +354,7 @@ TEST_F(X11Session, RouteOptionPositionsAndRestart)
         EXPECT_TRUE(waitFor([&] { return cellsShown() != lamp; }, 8000));
         click(kConsoleTitle, consoleControl(u"Command2(1)"));
     }
-    DataIo route;
-    ASSERT_TRUE(route.LoadFareFile(QStringLiteral(TARVELO_SAMPLES "/1.hy3"), 1));
-    const FareRow& stop7 = route.fareTable()[7];
-    std::vector<QString> expected;
-    for (int k = 1; k <= 84; ++k)
-        expected.push_back(DisplayedText(DigitValue(qint16(stop7.Values[k])), cellParams.Keta, 0, 0, 0)
-                               .rightJustified(cellParams.Keta));
+    const std::vector<QString> expected = faresAt(7);
     std::vector<QString> shown;
     EXPECT_TRUE(waitFor([&] { return (shown = cellsShown()) == expected; }, 5000));
     ASSERT_EQ(shown.size(), 84u);
@@ -299,6 +381,74 @@ TEST_F(X11Session, RouteOptionPositionsAndRestart)
     EXPECT_EQ(geometry(kBoardTitle)->topLeft(), QPoint(40, 60));
     EXPECT_EQ(geometry(kConsoleTitle)->topLeft(), QPoint(200, 300));
     EXPECT_FALSE(labelShown());
+    endWithYes();
+}
+
+TEST_F(X11Session, ConsoleAppearsWhereItBelongs)
+{
+    // First in the screen's corner, at the next start where it was left: never moved once shown.
+    for (const std::optional<QPoint> left : {std::optional<QPoint>(), std::optional(QPoint(200, 300))}) {
+        FrameLog frames;
+        startProgram();
+        const std::optional<QString> frame = frameOf(kConsoleTitle);
+        ASSERT_TRUE(frame);
+        const std::optional<QRect> framed = geometryOf(*frame);
+        ASSERT_TRUE(framed);
+        const std::vector<QPoint> places = frames.placesFromMapping(*frame);
+        ASSERT_FALSE(places.empty()) << "the console's frame was not seen mapped";
+        for (const QPoint& place : places)
+            EXPECT_EQ(place, framed->topLeft()) << "the console moved after it appeared";
+        if (left) {
+            EXPECT_EQ(geometry(kConsoleTitle)->topLeft(), *left);
+        } else {
+            EXPECT_EQ(framed->bottomRight(), QPoint(1279, 799));
+            ASSERT_TRUE(run("xdotool", {"windowmove", *window(kConsoleTitle), "200", "300"}));
+            ASSERT_TRUE(waitFor([this] { return geometry(kConsoleTitle)->topLeft() == QPoint(200, 300); }, 5000));
+        }
+        endWithYes();
+    }
+}
+
+TEST_F(X11Session, InputDuringTheLampTestIsHandledOnceItEnds)
+{
+    startProgram();
+    const std::vector<QString> lamp(84, QString(cellParams.Keta, u'8'));
+    const auto lampEnds = [&] {
+        EXPECT_TRUE(waitFor([&] { return cellsShown() == lamp; }, 5000)) << "no lamp test";
+        EXPECT_TRUE(waitFor([&] { return cellsShown() != lamp; }, 5000)) << "the lamp test goes on";
+    };
+
+    // Enter held for 4 s, repeating, through the 3 s lamp test: one route setting.
+    type({"r", "1"});
+    ASSERT_TRUE(run("xdotool", {"keydown", "Return"}));
+    QThread::msleep(4000);
+    ASSERT_TRUE(run("xdotool", {"keyup", "Return"}));
+    const QDeadlineTimer quiet(3500);
+    while (!quiet.hasExpired())
+        ASSERT_NE(cellsShown(), lamp) << "a repeat of the held key set the route again";
+    EXPECT_EQ(cellsShown(), faresAt(1));
+
+    // データ送り clicked during the lamp test steps on as soon as it ends; the mouse stays still.
+    type({"r", "1", "Return"});
+    EXPECT_TRUE(waitFor([&] { return cellsShown() == lamp; }, 5000)) << "no lamp test";
+    click(kConsoleTitle, consoleControl(u"Command2(1)"));
+    EXPECT_TRUE(waitFor([&] { return cellsShown() != lamp; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return cellsShown() == faresAt(2); }, 1000)) << "the click waited for more input";
+
+    // A close request and then Enter during the lamp test: the question comes when it ends,
+    // and the Enter typed before it does not answer it.
+    type({"r", "1", "Return"});
+    EXPECT_TRUE(waitFor([&] { return cellsShown() == lamp; }, 5000)) << "no lamp test";
+    ASSERT_TRUE(run("wmctrl", {"-c", kConsoleTitle}));
+    type({"Return"});
+    lampEnds();
+    ASSERT_TRUE(waitFor([this] { return window(kQuestionTitle).has_value(); }, 1000)) << "the question waited for more input";
+    QThread::msleep(1000);
+    ASSERT_TRUE(window(kQuestionTitle).has_value()) << "the Enter typed before it answered the question";
+    ASSERT_TRUE(run("xdotool", {"windowactivate", "--sync", *window(kQuestionTitle), "key", "Escape"}));
+    ASSERT_TRUE(waitFor([this] { return !window(kQuestionTitle); }, 5000));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_FALSE(waitFor([&] { return cellsShown() == lamp; }, 1500)) << "the Enter set the route after all";
     endWithYes();
 }
 
