@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace tarvelo {
 
 namespace {
@@ -31,12 +33,27 @@ QString SettingsLoadPath(const QString& executablePath, bool executableFolderWri
     return SettingsSavePath(executablePath, true, configFolder);
 }
 
+bool SettingsBesideExecutable(const QString& executableFolder, bool writableByUser, const QStringList& installedFolders)
+{
+    const QString folder = QDir::cleanPath(executableFolder);
+    return writableByUser
+        && std::none_of(installedFolders.begin(), installedFolders.end(),
+                        [&](const QString& installed) { return QDir::cleanPath(installed) == folder; });
+}
+
+QStringList InstalledProgramFolders()
+{
+    return {QStringLiteral(TARVELO_INSTALL_BINDIR), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
+            QStringLiteral("/bin")};
+}
+
 SettingsFiles ThisRunSettingsFiles()
 {
     const QString executable = QCoreApplication::applicationFilePath();
-    const bool writable = QFileInfo(QFileInfo(executable).absolutePath()).isWritable();
+    const QString folder = QFileInfo(executable).absolutePath();
+    const bool beside = SettingsBesideExecutable(folder, QFileInfo(folder).isWritable(), InstalledProgramFolders());
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return {SettingsLoadPath(executable, writable, config), SettingsSavePath(executable, writable, config)};
+    return {SettingsLoadPath(executable, beside, config), SettingsSavePath(executable, beside, config)};
 }
 
 } // namespace tarvelo

@@ -28,6 +28,29 @@ TEST(SettingsPath, SavedBesideTheExecutableOrInTheConfigFolder)
             << c.executable;
 }
 
+TEST(SettingsPath, BesideOnlyACopyTheUserMayWriteBeside)
+{
+    struct Case {
+        const char* folder;
+        bool writable; // by the user who runs it: root may write /usr/bin
+        bool beside;
+    };
+    const Case cases[] = {
+        {"/usr/bin", true, false},
+        {"/usr/bin/", true, false},
+        {"/opt/tarvelo/bin", true, false},
+        {"/usr/bin", false, false},
+        {"/home/user/bus", true, true},
+        {"/home/user/bus", false, false},
+        {"/usr/bin/tarvelo-copy", true, true},
+    };
+    const QStringList installed = {QStringLiteral("/opt/tarvelo/bin"), QStringLiteral("/usr/bin")};
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsBesideExecutable(QString::fromUtf8(c.folder), c.writable, installed), c.beside)
+            << c.folder << (c.writable ? " writable" : "");
+    EXPECT_TRUE(InstalledProgramFolders().contains(QStringLiteral("/usr/bin")));
+}
+
 // An installed program: its folder cannot be written, the configuration folder can.
 class InstalledSettingsPath : public ::testing::Test {
 protected:
