@@ -2,6 +2,7 @@
 #include "settings/settings_file.h"
 
 #include "common/message.h"
+#include "settings/save_leftovers.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_layout.h"
 #include "settings/settings_transfer.h"
@@ -65,6 +66,7 @@ void SaveIni(SettingsHost& host, OptionStore& options, const QString& path)
     image.cellCount = kFareCellCount;
     // the configuration folder may not exist before the first save
     QDir().mkpath(QFileInfo(path).absolutePath());
+    RemoveSaveLeftovers(path);
     if (const auto failure = writeWhole(path, EncodeSettings(image)))
         reportSave(*failure);
 }

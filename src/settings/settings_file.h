@@ -10,7 +10,7 @@ namespace tarvelo {
 
 // Captures the fare cells' digit settings, the options, the console and the board, and
 // writes the file whole or not at all: a failed save leaves the previous file as it was
-// and shows the save message.
+// and shows the save message. What earlier saves killed midway left beside it goes.
 void SaveIni(SettingsHost& host, OptionStore& options, const QString& path);
 
 // Reads the file and restores, in order: the fare cells, the clock cells, the strip, the
