@@ -1,6 +1,8 @@
-// main.cpp: the tarvelo program; starts the board and the console, and ends when the console is closed.
+// main.cpp: the tarvelo program; starts the board and the console, and ends when the console is closed, the session ends or a stop signal comes.
 #include "app/platform_choice.h"
+#include "app/session_watch.h"
 #include "app/startup.h"
+#include "app/stop_signals.h"
 #include "board/form1.h"
 #include "common/fonts.h"
 #include "common/shown_watch.h"
@@ -46,5 +48,9 @@ int main(int argc, char** argv)
     tarvelo::remote::StartRemote(program.console(), program.board());
     QObject::connect(&program.console(), &tarvelo::console::frmCtl::shutdownConfirmed, &app,
                      [] { QApplication::exit(0); });
+    // Besides the console, the session manager and the stop signals end the program.
+    tarvelo::SessionWatch session(program);
+    tarvelo::StopSignals stops;
+    QObject::connect(&stops, &tarvelo::StopSignals::stopRequested, &session, &tarvelo::SessionWatch::Stop);
     return app.exec();
 }

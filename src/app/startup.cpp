@@ -11,8 +11,6 @@
 #include "settings/settings_file.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QSessionManager>
 
 namespace tarvelo {
 namespace {
@@ -44,7 +42,7 @@ void Program::Start()
     console.setOptionsDialog([this] { return &optionsDialog(); });
     board_->setConsoleWindow(&console);
     host_ = std::make_unique<WindowHost>(*board_, console, [this] { return dialog_.get(); });
-    console.setSaveSettings([this] { SaveIni(*host_, Options(), files_.save); });
+    console.setSaveSettings([this] { SessionCheckpoint(); });
     QObject::connect(&console, &console::frmCtl::shutdownConfirmed, &console, [this] { ended_ = true; });
     host_->SetProp();
 
@@ -59,14 +57,6 @@ void Program::Start()
     console.show();
     console.raise();
     board_->show();
-
-#if QT_CONFIG(sessionmanager)
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &console, [this](QSessionManager& manager) {
-        if (!SessionEnding(manager.allowsInteraction()))
-            manager.cancel();
-        manager.release();
-    });
-#endif
 }
 
 frmOption& Program::optionsDialog()
@@ -74,6 +64,11 @@ frmOption& Program::optionsDialog()
     if (!dialog_)
         dialog_ = std::make_unique<frmOption>(Options(), *board_, BacklightOf(*console_), PreviewOf(*console_));
     return *dialog_;
+}
+
+void Program::SessionCheckpoint()
+{
+    SaveIni(*host_, Options(), files_.save);
 }
 
 bool Program::SessionEnding(bool mayAsk)

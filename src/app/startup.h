@@ -30,9 +30,11 @@ public:
     // board last, each where it belongs from its first showing. No route is loaded.
     void Start();
 
-    // The session is ending: the closing question when the session manager lets the program
-    // ask (no cancels the logout), the end without asking when it does not. True when the
-    // program ends.
+    // Saves the settings; the program runs on (a session checkpoint, and the save of the end).
+    void SessionCheckpoint();
+
+    // The session is ending: the closing question when the user may be asked (no keeps the
+    // program running), the end without asking when not. True when the program ends.
     bool SessionEnding(bool mayAsk);
 
     board::Form1& board() { return *board_; }
