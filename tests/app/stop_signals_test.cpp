@@ -1,32 +1,19 @@
 // stop_signals_test.cpp: the real program, sent SIGTERM, SIGINT or SIGHUP, saves its settings and ends; a second signal ends it at once.
+#include "common/wait_for.h"
 #include "remote/remote_names.h"
 #include "settings/settings_codec.h"
 
 #include <QDBusInterface>
 #include <QDBusReply>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 
 namespace tarvelo::test {
 namespace {
-
-bool waitFor(const std::function<bool()>& ready, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!ready()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 // A copy of the program in a folder of its own, where it keeps its settings beside itself.
 class RunningProgram : public ::testing::Test {

@@ -72,6 +72,14 @@ protected:
 
     QString writeRoute(const QString& name, int stops) const { return writeFile(dir, name, routeFile(stops)); }
 
+    // The console shown as the active window, where the keyboard reaches it.
+    void activate()
+    {
+        console->show();
+        console->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
+    }
+
     bool allCellsLit() const { return allCellsLook(true); }
     bool allCellsBlank() const { return allCellsLook(false); }
     bool allCellsLook(bool lit) const

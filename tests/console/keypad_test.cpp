@@ -134,9 +134,7 @@ protected:
     {
         ConsoleTest::SetUp();
         writeRoute("12.hy3", 5);
-        console->show();
-        console->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
+        activate();
     }
     void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {

@@ -27,9 +27,7 @@ protected:
     {
         ConsoleTest::SetUp();
         writeRoute("12.hy3", 5);
-        console->show();
-        console->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
+        activate();
         // The operator's doings while the cells are lit, one entry for each lamp test.
         console->setLampWait([this](int) {
             if (lampTests < duringLamp.size())

@@ -1,5 +1,6 @@
 // x11_session_test.cpp: the real program under an X server and a window manager, driven by real X events, read back from screenshots.
 #include "../digit/cell_reader.h"
+#include "common/wait_for.h"
 
 #include "board/board_layout.h"
 #include "console/console_layout.h"
@@ -41,18 +42,6 @@ std::optional<QByteArray> run(const QString& tool, const QStringList& arguments)
     if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
-}
-
-// Polls until ready() holds; false when the time is up first.
-bool waitFor(const std::function<bool()>& ready, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!ready()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
 }
 
 // A control of a layout table: its name, its container (empty: the window) and its place there.
