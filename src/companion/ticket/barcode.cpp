@@ -1,38 +1,54 @@
-// barcode.cpp: the four barcode types through libzint's vector output, read back as bars in modules.
+// barcode.cpp: the four barcode types through libzint, read back from its row of modules as bars.
 #include "companion/ticket/barcode.h"
 
 #include <zint.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <span>
 
 namespace companion::ticket {
 
 namespace {
 
+// Modules first to last (one past), of a run of the code that reaches below the other bars.
+struct Guard {
+    int first, end;
+};
+
+// The start, centre and end guards of a JAN code, which has 95 modules.
+constexpr Guard kJanGuards[] = {{0, 3}, {45, 50}, {92, 95}};
+
 struct BarcodeKind {
     BarcodeType type;
     int symbology;
     std::optional<QString> (*padded)(const QString& digits);
+    std::span<const Guard> guards;
 };
 
 constexpr int kJanDigits = 12; // the thirteenth is the check digit
 
 const BarcodeKind kKinds[] = {
-    {BarcodeType::Nw7, BARCODE_CODABAR, [](const QString& d) { return std::optional(u'A' + d + u'A'); }},
+    {BarcodeType::Nw7, BARCODE_CODABAR, [](const QString& d) { return std::optional(u'A' + d + u'A'); }, {}},
     {BarcodeType::Itf, BARCODE_C25INTER,
-     [](const QString& d) { return std::optional(d.size() % 2 ? u'0' + d : d); }},
-    {BarcodeType::Code39, BARCODE_CODE39, [](const QString& d) { return std::optional(d); }},
+     [](const QString& d) { return std::optional(d.size() % 2 ? u'0' + d : d); }, {}},
+    {BarcodeType::Code39, BARCODE_CODE39, [](const QString& d) { return std::optional(d); }, {}},
     {BarcodeType::Jan, BARCODE_EANX,
      [](const QString& d) {
          return d.size() <= kJanDigits ? std::optional(d.rightJustified(kJanDigits, u'0')) : std::nullopt;
-     }},
+     },
+     kJanGuards},
 };
 
 struct SymbolDeleter {
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
+
+// libzint keeps each row of the code as bits, eight modules a byte, the first in the lowest bit.
+bool dark(const zint_symbol& symbol, int module)
+{
+    return (symbol.encoded_data[0][module / 8] >> (module % 8)) & 1;
+}
 
 } // namespace
 
@@ -49,27 +65,27 @@ std::optional<Bars> encodeBarcode(BarcodeType type, const QString& digits)
     symbol->symbology = kind.symbology;
     symbol->show_hrt = 0;
     const QByteArray bytes = data->toLatin1();
-    const int error = ZBarcode_Encode_and_Buffer_Vector(
-        symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), 0);
-    if (error >= ZINT_ERROR || !symbol->vector || !symbol->vector->rectangles || symbol->width < 1)
+    const int error =
+        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()));
+    if (error >= ZINT_ERROR || symbol->rows < 1 || symbol->width < 1 || !(symbol->height > 0))
         return std::nullopt;
 
-    // The vector output adds quiet zones of its own; the bars themselves span exactly the
-    // code's modules, first to last, which gives the size of one module.
-    float left = INFINITY, right = -INFINITY, bottom = 0;
-    for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next) {
-        left = std::min(left, r->x);
-        right = std::max(right, r->x + r->width);
-        bottom = std::max(bottom, r->y + r->height);
-    }
-    const float module = (right - left) / float(symbol->width);
-    if (!(module > 0) || !(bottom > 0))
-        return std::nullopt;
+    // The code's own count of modules: for NW-7 it ends in a space after the last bar.
     Bars out;
     out.modules = symbol->width;
-    for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next) {
-        out.bars.push_back({int(std::lround((r->x - left) / module)), int(std::lround(r->width / module)),
-                            r->y / bottom, (r->y + r->height) / bottom});
+    // Guard bars reach the full height; the others stop where the guards' descent begins.
+    const float barBottom = symbol->height / (symbol->height + std::max(0.0f, symbol->guard_descent));
+    for (int m = 0; m < symbol->width;) {
+        if (!dark(*symbol, m)) {
+            ++m;
+            continue;
+        }
+        const int start = m;
+        while (m < symbol->width && dark(*symbol, m))
+            ++m;
+        const bool guard = std::any_of(kind.guards.begin(), kind.guards.end(),
+                                       [start](const Guard& g) { return start >= g.first && start < g.end; });
+        out.bars.push_back({start, m - start, 0, kind.guards.empty() || guard ? 1 : barBottom});
     }
     for (const unsigned char* c = symbol->text; *c; ++c) {
         if (*c >= '0' && *c <= '9')
