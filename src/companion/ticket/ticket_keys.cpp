@@ -37,12 +37,15 @@ Fault intKey(typename MemberOf<decltype(Field)>::type& r, const QString& v)
     return readInt(v, Min, Max, r.*Field);
 }
 
+// Exactly six hex digits: Qt's number reading would also take a sign, blanks or "0x".
 Fault readColour(const QString& v, tarvelo::Colour& out)
 {
-    bool ok = v.size() == 7 && v[0] == u'#';
-    const uint rgb = ok ? QStringView(v).mid(1).toUInt(&ok, 16) : 0;
-    if (!ok)
+    const bool hex = v.size() == 7 && v[0] == u'#' && std::all_of(v.begin() + 1, v.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!hex)
         return QStringLiteral("must be a colour written #RRGGBB");
+    const uint rgb = QStringView(v).mid(1).toUInt(nullptr, 16);
     out = tarvelo::RGB(int(rgb >> 16), int(rgb >> 8), int(rgb));
     return std::nullopt;
 }
