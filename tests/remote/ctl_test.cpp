@@ -73,6 +73,26 @@ TEST_F(CtlTest, CommandsDriveTheConsoleAndSayWhyNot)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// Qt's bus thread could still deliver a late answer as the program ended, after the types of
+// its queued signals were gone, and Qt then warned of an invalid type: a race, so many runs.
+TEST_F(CtlTest, RefusalsSayOnlyTheirReason)
+{
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } refusals[] = {
+        {{"route", "12a"}, "tarvelo-ctl: route: \"12a\" is not a route number of up to 5 digits\n"},
+        {{"next"}, "tarvelo-ctl: データ送り is disabled: no route is set yet, or the display is cleared\n"},
+    };
+    for (int run = 0; run < 25; ++run) {
+        for (const auto& r : refusals) {
+            const CtlRun refused = ctl(r.arguments);
+            EXPECT_EQ(refused.exitCode, 1);
+            ASSERT_EQ(refused.err, QString::fromUtf8(r.says)) << "run " << run;
+        }
+    }
+}
+
 TEST_F(CtlTest, WithoutATarveloTheExitStatusIsTwo)
 {
     delete remote;

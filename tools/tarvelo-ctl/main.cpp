@@ -176,6 +176,12 @@ int main(int argc, char** argv)
         return kOk;
     }
 
+    // Qt's bus thread hands this thread its messages and errors through queued signals. Registered
+    // before the connection starts that thread, the two types outlive it when the program ends;
+    // registered by Qt on first use, they could be gone while it still delivers a late answer,
+    // and Qt said "Trying to construct an instance of an invalid type" after a refusal.
+    qRegisterMetaType<QDBusMessage>();
+    qRegisterMetaType<QDBusError>();
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return notRunning(QStringLiteral("there is no session bus: %1").arg(bus.lastError().message()));
