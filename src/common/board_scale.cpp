@@ -16,6 +16,11 @@ bool IsBoardScale(double scale)
     return scale >= kMinBoardScale && scale <= kMaxBoardScale; // false for NaN too
 }
 
+QString BoardScaleRange()
+{
+    return QStringLiteral("from %1 to %2").arg(kMinBoardScale).arg(kMaxBoardScale);
+}
+
 QString BoardScaleSettingsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/display.ini");

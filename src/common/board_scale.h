@@ -10,6 +10,8 @@ inline constexpr double kMinBoardScale = 0.5;
 inline constexpr double kMaxBoardScale = 4.0;
 
 bool IsBoardScale(double scale);
+// "from 0.5 to 4", for the messages that refuse another scale.
+QString BoardScaleRange();
 
 struct BoardScaleChoice {
     double scale;

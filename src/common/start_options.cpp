@@ -2,6 +2,7 @@
 #include "common/start_options.h"
 
 #include "common/board_scale.h"
+#include "common/excerpt.h"
 
 #include <QCoreApplication>
 
@@ -26,11 +27,6 @@ const char kScaleFactor[] = "QT_SCALE_FACTOR";
 QByteArray usage()
 {
     return QString::fromUtf8(kUsage).arg(kMinBoardScale).arg(kMaxBoardScale).toUtf8();
-}
-
-QString scaleRange()
-{
-    return QStringLiteral("from %1 to %2").arg(kMinBoardScale).arg(kMaxBoardScale);
 }
 
 bool scaleFactorWasSet = false;
@@ -66,7 +62,7 @@ StartParse ParseStartOptions(const QStringList& arguments)
             value = a.mid(8);
         } else if (a == u"--scale") {
             if (i + 1 >= arguments.size())
-                return fail(QStringLiteral("--scale needs a number %1").arg(scaleRange()));
+                return fail(QStringLiteral("--scale needs a number %1").arg(BoardScaleRange()));
             value = arguments[++i];
         } else {
             return fail(a.startsWith(u'-') ? QStringLiteral("unknown option %1").arg(a)
@@ -75,7 +71,7 @@ StartParse ParseStartOptions(const QStringList& arguments)
         bool ok = false;
         const double scale = value.toDouble(&ok);
         if (!ok || !IsBoardScale(scale))
-            return fail(QStringLiteral("--scale takes a number %1, not \"%2\"").arg(scaleRange(), value));
+            return fail(QStringLiteral("--scale takes a number %1, not \"%2\"").arg(BoardScaleRange(), Excerpt(value)));
         o.scale = scale;
     }
     return {o, {}};

@@ -2,6 +2,7 @@
 #include "remote/console_remote.h"
 
 #include "board/form1.h"
+#include "common/excerpt.h"
 #include "common/message.h"
 #include "console/frm_ctl.h"
 #include "console/keypad_entry.h"
@@ -117,12 +118,12 @@ bool ConsoleRemote::SetRoute(const QString& route, const QString& section)
 {
     if (!console::KeypadDigits(route, console::kRouteDigits)) {
         invalidArgument(QStringLiteral("route: \"%1\" is not a route number of up to %2 digits")
-                            .arg(route, QString::number(console::kRouteDigits)));
+                            .arg(Excerpt(route), QString::number(console::kRouteDigits)));
         return false;
     }
     if (!console::KeypadDigits(section, console::kSectionDigits)) {
         invalidArgument(QStringLiteral("section: \"%1\" is not a section of up to %2 digits")
-                            .arg(section, QString::number(console::kSectionDigits)));
+                            .arg(Excerpt(section), QString::number(console::kSectionDigits)));
         return false;
     }
     MessageCapture messages;

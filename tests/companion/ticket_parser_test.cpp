@@ -211,6 +211,11 @@ TEST(TicketParser, RefusesBadFilesSayingWhere)
         {QByteArray(kHead) + "[ticket]\n", 5, "only once"},
         {QByteArray(kHead) + "[remarks]\n[remarks]\n", 6, "only once"},
         {QByteArray(kHead) + "[picture]\n", 5, "unknown section [picture]"},
+        // Long input comes back as a short excerpt with its length.
+        {QByteArray(kHead) + "[" + QByteArray(100000, 'x') + "]\n", 5,
+         "unknown section [xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…(100000 characters)]"},
+        {QByteArray(kHead) + "paper = " + QByteArray(100000, 'z') + "\n", 5,
+         "paper = zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…(100000 characters): must be a colour"},
         {QByteArray(kHead) + "[text]\nx=0\ny=0\nwidth=9\nheight=9\n", 5, "[text] needs text ="},
         {QByteArray(kHead) + "[text]\nx=0\ny=0\nwidth=9\nheight=9\ntext={fare}\n", 10, "unknown placeholder"},
         {QByteArray(kHead) + "[text]\nx=0\ny=0\nwidth=9\nheight=9\ntext=a\nalign=middle\n", 11, "left, center, right"},

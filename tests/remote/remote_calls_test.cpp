@@ -212,6 +212,8 @@ TEST_F(RemoteTest, ArgumentsNoControlCouldGiveAreRefusedByName)
         {"SetRoute", {"%2", ""}, "route: \"%2\""},
         {"SetRoute", {"12", "1234"}, "section: \"1234\""},
         {"SetRoute", {"12", "-1"}, "section: \"-1\""},
+        // A megabyte of input comes back as a short excerpt.
+        {"SetRoute", {QString(1 << 20, u'7'), ""}, "route: \"7777777777777777777777777777777777777777…(1048576 characters)\" is"},
         {"SetBacklight", {3}, "mode: 3 "},
         {"SetBacklight", {-1}, "mode: -1 "},
     };

@@ -1,5 +1,7 @@
 // main.cpp: ticket-render, draws a ticket plug-in with given stop values into a PNG, for people writing plug-ins.
+#include "common/board_scale.h"
 #include "common/device_pixels.h"
+#include "common/excerpt.h"
 #include "common/fonts.h"
 #include "companion/ticket/plugin_cache.h"
 #include "companion/ticket/ticket_render.h"
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
         {"ticket", "ticket number", "12"},
         {"position", "stop position", "3"},
         {"company", "company index, -1 for none", "-1"},
-        {"ratio", "device pixel ratio of the picture", "1"},
+        {"ratio", "device pixel ratio of the picture, as Tarvelo's scales: from 0.5 to 4", "1"},
     };
     for (const Option& o : options) {
         cli.addOption({QString::fromLatin1(o.name), QString::fromUtf8(o.help), QStringLiteral("value"),
@@ -43,6 +45,15 @@ int main(int argc, char** argv)
     const QStringList args = cli.positionalArguments();
     if (args.isEmpty() || args.size() > 2)
         cli.showHelp(2);
+    // Beyond the scales the program draws at a picture is too large to make, or has no pixels.
+    const QString ratioText = cli.value(QStringLiteral("ratio"));
+    bool ratioRead = false;
+    const double ratio = ratioText.toDouble(&ratioRead);
+    if (!ratioRead || !tarvelo::IsBoardScale(ratio)) {
+        std::fprintf(stderr, "ticket-render: --ratio takes a number %s, the scales Tarvelo draws at, not \"%s\"\n",
+                     qPrintable(tarvelo::BoardScaleRange()), qPrintable(tarvelo::Excerpt(ratioText)));
+        return 2;
+    }
 
     const companion::ticket::ParseResult read = companion::ticket::readPluginFile(args[0]);
     if (!read.plugin) {
@@ -54,8 +65,7 @@ int main(int argc, char** argv)
 
     tarvelo::registerFontSubstitutions();
     const auto& h = read.plugin->header;
-    const double ratio = cli.value(QStringLiteral("ratio")).toDouble();
-    QImage image = tarvelo::DeviceImage(QSize(h.width, h.height), ratio > 0 ? ratio : 1);
+    QImage image = tarvelo::DeviceImage(QSize(h.width, h.height), ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     auto number = [&](const char* name) { return cli.value(QString::fromLatin1(name)).toInt(); };

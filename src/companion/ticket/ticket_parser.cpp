@@ -2,6 +2,7 @@
 #include "companion/ticket/ticket_parser.h"
 
 #include "common/cp932.h"
+#include "common/excerpt.h"
 #include "companion/ticket/ticket_keys.h"
 
 #include <QSet>
@@ -33,6 +34,14 @@ constexpr SectionName kSections[] = {
 
 const QString kOverridePrefix = QStringLiteral("text.");
 const QString kNotAPlugin = QStringLiteral("this is not a ticket plug-in: it must begin with [ticket]");
+
+using tarvelo::Excerpt;
+
+// A key and its value as the file gives them, with why the value was refused.
+QString refusedValue(const QString& key, const QString& value, const QString& fault)
+{
+    return QStringLiteral("%1 = %2: %3").arg(Excerpt(key), Excerpt(value), fault);
+}
 
 // A value may be put in double quotes to keep the blanks at its ends.
 QString unquoted(const QString& value)
@@ -112,7 +121,7 @@ bool Parser::readLine(const QString& raw, int line)
         return fail(line, kNotAPlugin);
     const qsizetype equals = trimmed.indexOf(u'=');
     if (equals <= 0)
-        return fail(line, QStringLiteral("expected key = value, found \"%1\"").arg(trimmed));
+        return fail(line, QStringLiteral("expected key = value, found \"%1\"").arg(Excerpt(trimmed)));
     return readKey(trimmed.left(equals).trimmed().toLower(), unquoted(trimmed.mid(equals + 1).trimmed()), line);
 }
 
@@ -123,7 +132,7 @@ bool Parser::startSection(const QString& name, int line)
     if (section_ == Section::None && (known == std::end(kSections) || known->section != Section::Ticket))
         return fail(line, kNotAPlugin);
     if (known == std::end(kSections))
-        return fail(line, QStringLiteral("unknown section [%1]").arg(name));
+        return fail(line, QStringLiteral("unknown section [%1]").arg(Excerpt(name)));
     if (section_ != Section::None && known->section == Section::Ticket)
         return fail(line, QStringLiteral("[ticket] may be given only once, at the top"));
     if (known->section == Section::Remarks && sectionsSeen_.contains(Section::Remarks))
@@ -159,9 +168,9 @@ bool Parser::apply(std::span<const Key<Record>> keys, Record& record, unsigned k
         return (k.kinds & kind) && key == QLatin1String(k.name);
     });
     if (known == keys.end())
-        return fail(line, QStringLiteral("unknown key \"%1\" in [%2]").arg(key, sectionName_));
+        return fail(line, QStringLiteral("unknown key \"%1\" in [%2]").arg(Excerpt(key), sectionName_));
     if (Fault f = known->set(record, value))
-        return fail(line, QStringLiteral("%1 = %2: %3").arg(key, value, *f));
+        return fail(line, refusedValue(key, value, *f));
     return true;
 }
 
@@ -178,7 +187,7 @@ bool Parser::checkRequired(std::span<const Key<Record>> keys, unsigned kind)
 bool Parser::readKey(const QString& key, const QString& value, int line)
 {
     if (seen_.contains(key))
-        return fail(line, QStringLiteral("%1 is given twice in this [%2]").arg(key, sectionName_));
+        return fail(line, QStringLiteral("%1 is given twice in this [%2]").arg(Excerpt(key), sectionName_));
     seen_.insert(key);
     switch (section_) {
     case Section::Ticket:
@@ -190,7 +199,7 @@ bool Parser::readKey(const QString& key, const QString& value, int line)
             overrides_.push_back({line, id});
             Template t;
             if (Fault f = readTemplate(value, t))
-                return fail(line, QStringLiteral("%1 = %2: %3").arg(key, value, *f));
+                return fail(line, refusedValue(key, value, *f));
             plugin_.companies.back().texts.insert(id, std::move(t));
             return true;
         }
@@ -264,12 +273,12 @@ bool Parser::finishFile()
         if (e.id.isEmpty())
             continue;
         if (ids.contains(e.id))
-            return fail(e.line, QStringLiteral("id %1 is given to two elements").arg(e.id));
+            return fail(e.line, QStringLiteral("id %1 is given to two elements").arg(Excerpt(e.id)));
         ids.insert(e.id);
     }
     for (const Override& o : overrides_) {
         if (!ids.contains(o.id))
-            return fail(o.line, QStringLiteral("text.%1: no [text] has id = %1").arg(o.id));
+            return fail(o.line, QStringLiteral("text.%1: no [text] has id = %1").arg(Excerpt(o.id)));
     }
     const int barcodes = int(std::count_if(plugin_.elements.begin(), plugin_.elements.end(),
                                            [](const Element& e) { return e.kind == ElementKind::Barcode; }));

@@ -1,6 +1,8 @@
 // ticket_template.cpp: the placeholder syntax, and the date and time layouts a placeholder prints in.
 #include "companion/ticket/ticket_template.h"
 
+#include "common/excerpt.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -82,7 +84,7 @@ std::optional<TemplatePart> compileField(QStringView body, QString* error)
     const auto* known = std::find_if(std::begin(kFields), std::end(kFields),
                                      [&](const FieldName& f) { return name == QLatin1String(f.name); });
     if (known == std::end(kFields)) {
-        *error = QStringLiteral("unknown placeholder {%1}").arg(name);
+        *error = QStringLiteral("unknown placeholder {%1}").arg(tarvelo::Excerpt(name));
         return std::nullopt;
     }
     TemplatePart part{known->field, QString::fromLatin1(known->defaultLayout), 0};
@@ -97,7 +99,7 @@ std::optional<TemplatePart> compileField(QStringView body, QString* error)
         bool ok = false;
         part.pad = arg.toInt(&ok);
         if (!ok || part.pad < 1 || part.pad > kMaxPad) {
-            *error = QStringLiteral("{%1:%2}: the digit count must be 1 to %3").arg(name, arg).arg(kMaxPad);
+            *error = QStringLiteral("{%1:%2}: the digit count must be 1 to %3").arg(name, tarvelo::Excerpt(arg)).arg(kMaxPad);
             return std::nullopt;
         }
         return part;

@@ -1,0 +1,37 @@
+# ticket_render_cli.cmake: ticket-render refuses a pixel ratio outside Tarvelo's scales before drawing,
+# and repeats long input from a plug-in only as a short excerpt.
+#   cmake -DTOOL=<ticket-render> -DSAMPLES=<samples/plugins> -DWORK=<scratch folder> -P ticket_render_cli.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TarveloExpectExit.cmake)
+
+foreach(ratio inf 1e300 nan -1 0 0.4 4.1 1000 two)
+  expect_exit(2 ${SAMPLES}/plain.4SP ${WORK}/out.png --ratio ${ratio})
+  if(NOT last_err MATCHES "--ratio takes a number from 0.5 to 4, the scales Tarvelo draws at, not \"${ratio}\"")
+    message(FATAL_ERROR "--ratio ${ratio} is not refused with the reason: ${last_err}")
+  endif()
+  if(EXISTS ${WORK}/out.png)
+    message(FATAL_ERROR "--ratio ${ratio} wrote a picture")
+  endif()
+endforeach()
+
+# The picture's size, from its PNG header: width and height after the 16 bytes before them.
+foreach(case "0.5;00000064" "2;00000190" "4;00000320")
+  list(GET case 0 ratio)
+  list(GET case 1 width)
+  expect_exit(0 ${SAMPLES}/plain.4SP ${WORK}/out.png --ratio ${ratio})
+  file(READ ${WORK}/out.png header OFFSET 16 LIMIT 4 HEX)
+  if(NOT header STREQUAL width)
+    message(FATAL_ERROR "--ratio ${ratio} drew a picture ${header} pixels wide, not ${width}")
+  endif()
+  file(REMOVE ${WORK}/out.png)
+endforeach()
+
+string(REPEAT "x" 100000 name)
+file(WRITE ${WORK}/long.4SP "[ticket]\nformat = 1\nwidth = 100\nheight = 50\n[${name}]\n")
+expect_exit(1 ${WORK}/long.4SP)
+string(REPEAT "x" 40 start)
+string(REPEAT "x" 41 more)
+if(NOT last_err MATCHES "long.4SP:5: unknown section \\[${start}…\\(100000 characters\\)\\]" OR last_err MATCHES "${more}")
+  message(FATAL_ERROR "a long section name is not cut to an excerpt: ${last_err}")
+endif()
