@@ -2,12 +2,14 @@
 #include "common/fonts.h"
 #include "companion/ticket/ticket_parser.h"
 #include "companion/ticket/ticket_render.h"
+#include "companion/ticket/ticket_work.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 using namespace companion::ticket;
 
@@ -41,11 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read.plugin->elements.size() > kMaxElements)
         __builtin_trap();
 
+    // No ticket may cost more than the bound, and none more than the reader's estimate of it: for
+    // a stop name as long as a fare file holds, numbers at their widest, for any company.
+    const unsigned seed = size ? data[size / 2] : 0;
+    const WorstWork worst = worstTicketWork(*read.plugin);
+    constexpr int kWidest = std::numeric_limits<int>::min();
+    const DrawArgs longest{QString(0xFFFF, u'停'), QStringLiteral("12-28-2024"), QStringLiteral("23:59:59"),
+                           seed & 2 ? 25 : kWidest, kWidest, seed & 4 ? 3 : kWidest, int(seed % 4) - 1};
+    if (worst.total > kMaxTicketWork || ticketWork(*read.plugin, longest) > worst.total)
+        __builtin_trap();
+
     // Drawn on a preview-sized picture whatever its declared size, with values that vary with
     // the input, so that the placeholders, the date forms and the barcode ranges all run.
     static QImage preview(240, 120, QImage::Format_RGB32);
     QPainter painter(&preview);
-    const unsigned seed = size ? data[size / 2] : 0;
     const DrawArgs args{QStringLiteral("市立総合病院前バスターミナル"),
                         seed & 1 ? QStringLiteral("04-05-2024") : QStringLiteral("2024/12/31"),
                         QStringLiteral("23:59:59"),

@@ -4,6 +4,7 @@
 #include "common/cp932.h"
 #include "common/excerpt.h"
 #include "companion/ticket/ticket_keys.h"
+#include "companion/ticket/ticket_work.h"
 
 #include <QSet>
 #include <QStringList>
@@ -67,6 +68,7 @@ private:
     bool readKey(const QString& key, const QString& value, int line);
     bool finishFile();
     void deriveCapabilities(int barcodes);
+    bool checkWork();
 
     template <typename Record>
     bool apply(std::span<const Key<Record>> keys, Record& record, unsigned kind, const QString& key,
@@ -264,6 +266,26 @@ void Parser::deriveCapabilities(int barcodes)
     }
 }
 
+// Refuses a ticket that could take too long to draw, naming its costliest part: the fonts as a
+// whole, or one element at its line.
+bool Parser::checkWork()
+{
+    const WorstWork work = worstTicketWork(plugin_);
+    if (work.total <= kMaxTicketWork)
+        return true;
+    const auto ms = [](Work w) { return QString::number((w + 500'000) / 1'000'000); };
+    const QString over = QStringLiteral("this ticket could take about %1 ms to draw, more than the %2 ms a ticket may")
+                             .arg(ms(work.total), ms(kMaxTicketWork));
+    if (work.fonts >= work.costliestWork)
+        return fail(0, QStringLiteral("%1; its %2 fonts (of a family, size and weight each) alone about %3 ms")
+                           .arg(over, QString::number(work.fontCount), ms(work.fonts)));
+    const auto* section = std::find_if(std::begin(kSections), std::end(kSections), [&](const SectionName& s) {
+        return s.section == Section::Element && s.kind == work.costliest->kind;
+    });
+    return fail(work.costliest->line, QStringLiteral("%1; this [%2] alone about %3 ms")
+                                          .arg(over, QLatin1String(section->name), ms(work.costliestWork)));
+}
+
 bool Parser::finishFile()
 {
     if (section_ == Section::None)
@@ -293,6 +315,8 @@ bool Parser::finishFile()
         return fail(0, QStringLiteral("stop_from = %1 is above stop_to = %2").arg(h.stopFrom).arg(h.stopTo));
     if (h.corpSwitch >= 1 && plugin_.companies.empty())
         return fail(0, QStringLiteral("corp_switch = %1, but the file has no [company]").arg(h.corpSwitch));
+    if (!checkWork())
+        return false;
     // Blank lines around the remarks are layout of the file, not part of them.
     while (!remarks_.isEmpty() && remarks_.back().trimmed().isEmpty())
         remarks_.removeLast();

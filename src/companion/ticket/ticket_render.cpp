@@ -166,16 +166,6 @@ void drawBarcode(QPainter& p, const Element& e, const QString& digits)
     }
 }
 
-const Template& textOf(const Element& e, const Company* company)
-{
-    if (company && !e.id.isEmpty()) {
-        const auto own = company->texts.constFind(e.id);
-        if (own != company->texts.cend())
-            return *own;
-    }
-    return e.text;
-}
-
 } // namespace
 
 void drawTicket(QPainter& painter, const TicketPlugin& plugin, const DrawArgs& args)
@@ -194,12 +184,12 @@ void drawTicket(QPainter& painter, const TicketPlugin& plugin, const DrawArgs& a
     for (const Element& e : plugin.elements) {
         painter.save();
         switch (e.kind) {
-        case ElementKind::Text: drawText(painter, e, expand(textOf(e, company), values)); break;
+        case ElementKind::Text: drawText(painter, e, printedText(e, company, values)); break;
         case ElementKind::Line: drawLine(painter, e); break;
         case ElementKind::Rect: drawRect(painter, e); break;
         case ElementKind::Barcode:
             if (barcodes)
-                drawBarcode(painter, e, expand(e.text, values));
+                drawBarcode(painter, e, printedText(e, company, values));
             break;
         }
         painter.restore();

@@ -39,6 +39,24 @@ int digitCount(int value)
     return int(QString::number(value).size());
 }
 
+// The stop name up to kMaxStopChars, a character outside the BMP kept whole.
+QString printedStop(const QString& name)
+{
+    if (name.size() <= kMaxStopChars)
+        return name;
+    return name.left(name[kMaxStopChars - 1].isHighSurrogate() ? kMaxStopChars - 1 : kMaxStopChars);
+}
+
+const Template& textOf(const Element& e, const Company* company)
+{
+    if (company && !e.id.isEmpty()) {
+        const auto own = company->texts.constFind(e.id);
+        if (own != company->texts.cend())
+            return *own;
+    }
+    return e.text;
+}
+
 } // namespace
 
 std::optional<QDate> parseTicketDate(const QString& text)
@@ -75,7 +93,7 @@ FieldValues resolveFields(const TicketPlugin& plugin, const DrawArgs& args)
     const TicketHeader& h = plugin.header;
     const Company* company = chosenCompany(plugin, args.corpIndex);
     FieldValues v;
-    v.stop = args.stopName;
+    v.stop = printedStop(args.stopName);
     v.company = company ? company->name : QString();
     v.date = parseTicketDate(args.date);
     v.time = parseTicketTime(args.time);
@@ -90,6 +108,17 @@ FieldValues resolveFields(const TicketPlugin& plugin, const DrawArgs& args)
                       ? stop
                       : paddedNumber(args.route, digitCount(h.maxRoute)) + QString::number(v.direction) + stop;
     return v;
+}
+
+QString printedText(const Element& e, const Company* company, const FieldValues& values)
+{
+    switch (e.kind) {
+    case ElementKind::Text: return expand(textOf(e, company), values);
+    case ElementKind::Barcode: return expand(e.text, values);
+    case ElementKind::Line:
+    case ElementKind::Rect: break;
+    }
+    return {};
 }
 
 bool barcodesPrint(const TicketHeader& h, const DrawArgs& args)

@@ -9,6 +9,11 @@
 
 namespace companion::ticket {
 
+// {stop} prints at most this many characters of the stop name. A fare file may hold a name of
+// 65,535, ten times this many would be illegible in the widest box of a ticket, and a text
+// narrowed to its box draws each of its letters afresh at every stop.
+constexpr qsizetype kMaxStopChars = 256;
+
 // The drawing call's values as the caller hands them over.
 struct DrawArgs {
     QString stopName, date, time;
@@ -25,6 +30,10 @@ const Company* chosenCompany(const TicketPlugin& plugin, int corpIndex);
 
 // The placeholders' values for this call, the company and its direction flag included.
 FieldValues resolveFields(const TicketPlugin& plugin, const DrawArgs& args);
+
+// What element e prints with these values: a text its own text, or the company's for its id; a
+// barcode its digits; a line or a rectangle nothing.
+QString printedText(const Element& e, const Company* company, const FieldValues& values);
 
 // Barcodes print only for a route of 1..MaxRoute at a stop of StopFrom..StopTo.
 bool barcodesPrint(const TicketHeader& header, const DrawArgs& args);
