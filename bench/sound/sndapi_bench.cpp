@@ -11,6 +11,8 @@
 #include "sound/midi_bytes.h"
 #include "sound/wave_fixture.h"
 
+#include "../common/resident_memory.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -25,10 +27,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <string>
 #include <thread>
 
 namespace {
@@ -88,23 +88,6 @@ bool writeFiles()
     return QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
                                                       QStringLiteral("128"), path(Wave), path(Mp3)})
         == 0;
-}
-
-// Resident memory now and at its peak since the last reset, in bytes.
-int64_t statusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::stoll(line.substr(std::string(field).size())) * 1024;
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Starts the sound with `start`, then waits for its first audible sample at the tap; the time
@@ -273,14 +256,14 @@ void peakMemory(benchmark::State& state, const std::function<void()>& start, con
     for (auto _ : state) {
         stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const int64_t idle = statusBytes("VmRSS:");
-        resetPeak();
+        const int64_t idle = tarvelo::ResidentBytes();
+        tarvelo::ResetPeakResident();
         start();
         for (int i = 0; i < 30; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             QCoreApplication::processEvents();
         }
-        worst = std::max(worst, statusBytes("VmHWM:") - idle);
+        worst = std::max(worst, tarvelo::PeakResidentBytes() - idle);
         stop();
     }
     state.counters["peak_MB"] = double(worst) / (1 << 20);

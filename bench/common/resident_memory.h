@@ -1,0 +1,38 @@
+// resident_memory.h: the process's resident memory and its peak, read from /proc, for the benchmarks of memory.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace tarvelo {
+
+// A field of /proc/self/status in bytes: "VmRSS:" now, "VmHWM:" at its peak since the last reset.
+inline int64_t StatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stoll(line.substr(std::string(field).size())) * 1024;
+    }
+    return 0;
+}
+
+inline int64_t ResidentBytes()
+{
+    return StatusBytes("VmRSS:");
+}
+
+inline int64_t PeakResidentBytes()
+{
+    return StatusBytes("VmHWM:");
+}
+
+// From here on the peak counts from the memory resident now.
+inline void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace tarvelo
