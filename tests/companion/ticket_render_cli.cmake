@@ -1,5 +1,5 @@
 # ticket_render_cli.cmake: ticket-render refuses a pixel ratio outside Tarvelo's scales before drawing,
-# and repeats long input from a plug-in only as a short excerpt.
+# repeats long input from a plug-in only as a short excerpt, and refuses a ticket too costly to draw.
 #   cmake -DTOOL=<ticket-render> -DSAMPLES=<samples/plugins> -DWORK=<scratch folder> -P ticket_render_cli.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -34,4 +34,17 @@ string(REPEAT "x" 40 start)
 string(REPEAT "x" 41 more)
 if(NOT last_err MATCHES "long.4SP:5: unknown section \\[${start}…\\(100000 characters\\)\\]" OR last_err MATCHES "${more}")
   message(FATAL_ERROR "a long section name is not cut to an excerpt: ${last_err}")
+endif()
+
+# A ticket that could take too long to draw is refused at its costliest element, drawn or not.
+string(REPEAT "[text]\nx = 0\ny = 0\nwidth = 200\nheight = 10\ntext = {stop}\nrotation = 30\n" 3 texts)
+file(WRITE ${WORK}/slow.4SP "[ticket]\nformat = 1\nwidth = 200\nheight = 100\n${texts}")
+foreach(out "" ${WORK}/slow.png)
+  expect_exit(1 ${WORK}/slow.4SP ${out})
+  if(NOT last_err MATCHES "slow.4SP:5: this ticket could take about 47 ms to draw, more than the 40 ms a ticket may; this \\[text\\] alone about 15 ms")
+    message(FATAL_ERROR "a ticket too costly to draw is not refused with the reason: ${last_err}")
+  endif()
+endforeach()
+if(EXISTS ${WORK}/slow.png)
+  message(FATAL_ERROR "a refused plug-in was drawn")
 endif()
