@@ -9,8 +9,8 @@
 
 namespace companion::ticket {
 
-// {stop} prints at most this many characters of the stop name. A fare file may hold a name of
-// 65,535, ten times this many would be illegible in the widest box of a ticket, and a text
+// {stop} prints at most this many characters of the stop name. A fare file may hold 65,535, but
+// the widest box of a ticket cannot show this many legibly at an ordinary scale, and a text
 // narrowed to its box draws each of its letters afresh at every stop.
 constexpr qsizetype kMaxStopChars = 256;
 
