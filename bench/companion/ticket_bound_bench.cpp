@@ -87,7 +87,9 @@ TicketPlugin worstAccepted(const Worst& w, int* count)
 }
 
 // Draws the ticket once, its first drawing, for its time and memory, then as often as the
-// benchmark likes, each time for another stop name of the longest: the next stop of a route.
+// benchmark likes, each time for another stop name of the longest: the next stop of a route. Each
+// begins with a count of its own of narrower letters, so that no two are narrowed alike and Qt's
+// glyph cache, kept by scale, never serves one drawing from another's.
 void drawFor(benchmark::State& state, const TicketPlugin& plugin, qreal ratio)
 {
     const QString names = longestStopName();
@@ -96,7 +98,8 @@ void drawFor(benchmark::State& state, const TicketPlugin& plugin, qreal ratio)
     ticket.setDevicePixelRatio(ratio);
     int stop = 0;
     const auto draw = [&] {
-        args.stopName = names.mid(stop * kMaxStopChars % names.size()) + names.left(stop * kMaxStopChars % names.size());
+        const qsizetype from = stop * kMaxStopChars % names.size();
+        args.stopName = QString(stop % kMaxStopChars, u'A') + names.mid(from) + names.left(from);
         ++stop;
         QPainter painter(&ticket);
         drawTicket(painter, plugin, args);
