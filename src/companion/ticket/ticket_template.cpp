@@ -99,7 +99,9 @@ std::optional<TemplatePart> compileField(QStringView body, QString* error)
         bool ok = false;
         part.pad = arg.toInt(&ok);
         if (!ok || part.pad < 1 || part.pad > kMaxPad) {
-            *error = QStringLiteral("{%1:%2}: the digit count must be 1 to %3").arg(name, tarvelo::Excerpt(arg)).arg(kMaxPad);
+            *error = QStringLiteral("{%1:%2}: the digit count must be 1 to %3")
+                         .arg(name, tarvelo::Excerpt(arg))
+                         .arg(kMaxPad);
             return std::nullopt;
         }
         return part;

@@ -52,7 +52,8 @@ Work glyphWork(const Element& e)
 Work boxPixels(const TicketHeader& h, const Element& e)
 {
     const QPointF centre(e.x + e.width / 2.0, e.y + e.height / 2.0);
-    const QTransform turn = QTransform::fromTranslate(centre.x(), centre.y()).rotate(e.rotation).translate(-centre.x(), -centre.y());
+    const QTransform turn =
+        QTransform::fromTranslate(centre.x(), centre.y()).rotate(e.rotation).translate(-centre.x(), -centre.y());
     const QRectF reached = turn.mapRect(QRectF(e.x, e.y, e.width, e.height)) & QRectF(0, 0, h.width, h.height);
     return reached.isValid() ? Work(std::ceil(reached.width() * reached.height())) : 0;
 }
