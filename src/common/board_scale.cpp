@@ -1,6 +1,8 @@
 // board_scale.cpp: reads and writes the remembered board scale with QSettings in INI form.
 #include "common/board_scale.h"
 
+#include "common/outside_file.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -28,6 +30,9 @@ QString BoardScaleSettingsPath()
 
 double LoadBoardScale()
 {
+    // QSettings opens the file itself: a pipe there would hold the start for good.
+    if (!IsAbsentOrPlainFile(BoardScaleSettingsPath(), kMaxIniFileSize))
+        return 1.0;
     bool ok = false;
     const double scale = QSettings(BoardScaleSettingsPath(), QSettings::IniFormat).value(kKey).toDouble(&ok);
     return ok && IsBoardScale(scale) ? scale : 1.0;
@@ -35,6 +40,9 @@ double LoadBoardScale()
 
 bool SaveBoardScale(double scale)
 {
+    // Saving reads the file first, to keep what else it holds.
+    if (!IsAbsentOrPlainFile(BoardScaleSettingsPath(), kMaxIniFileSize))
+        return false;
     QSettings ini(BoardScaleSettingsPath(), QSettings::IniFormat);
     ini.setValue(kKey, scale);
     ini.sync();

@@ -1,14 +1,20 @@
 // panel_picture_file.cpp: which picture a backlight mode shows, loading user panels and the error box.
 #include "console/panel_picture_file.h"
 
+#include "common/outside_file.h"
 #include "options/option_store.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cerrno>
+
 namespace tarvelo::console {
 namespace {
+
+// Far more than a picture of the board's size takes, even as an uncompressed bitmap.
+constexpr qint64 kMaxPanelPictureSize = 64 << 20;
 
 struct ModeOptions {
     const char16_t* userPanel; // the mode's "ユーザーパネル" option button
@@ -56,9 +62,9 @@ bool PanelFileExists(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-PanelLoad ReadPanelPicture(QIODevice* device)
+PanelLoad ReadPanelPicture(QIODevice* device, const QByteArray& format)
 {
-    QImageReader reader(device);
+    QImageReader reader(device, format);
     PanelLoad load;
     load.picture = reader.read();
     // A user's panel has one pixel per logical pixel of the board, whatever its file is called
@@ -73,12 +79,15 @@ PanelLoad ReadPanelPicture(QIODevice* device)
 PanelLoad LoadPanelPicture(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
+    OutsideFile outside(path);
+    if (outside.systemError() == ENOENT || outside.systemError() == ENOTDIR)
         return {{}, QFileInfo(info.absolutePath()).isDir() ? kErrFileNotFound : kErrPathNotFound};
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!outside.isOpen() || outside.size() > kMaxPanelPictureSize
+        || !file.open(outside.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {{}, kErrFileAccess};
-    return ReadPanelPicture(&file);
+    // Opened from its descriptor, the file has no name: its ending is given as the hint the name was.
+    return ReadPanelPicture(&file, info.suffix().toLower().toLatin1());
 }
 
 Message PanelErrorMessage(int error)

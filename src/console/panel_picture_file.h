@@ -32,13 +32,15 @@ PanelChoice PanelChoiceFor(const OptionStore& options, int mode);
 // True when path names an existing normal file; the empty path names none.
 bool PanelFileExists(const QString& path);
 
-// A picture (BMP, GIF, JPEG …) read from a device, or the error number of why it is none.
+// A picture (BMP, GIF, JPEG …) read from a device, or the error number of why it is none. The
+// format, when given, is tried first, as a file name's ending would be.
 struct PanelLoad {
     QImage picture;
     int error = 0;
 };
-PanelLoad ReadPanelPicture(QIODevice* device);
-// The same from a file, telling a missing file, a missing folder and a refused access apart.
+PanelLoad ReadPanelPicture(QIODevice* device, const QByteArray& format = {});
+// The same from a file, telling a missing file, a missing folder and a refused access apart; a
+// folder, a pipe, a device or a file over 64 MB is a refused access.
 PanelLoad LoadPanelPicture(const QString& path);
 
 // The box that reports a failed load, with the detail that goes with the error number.

@@ -2,11 +2,11 @@
 #include "fare/data_io.h"
 
 #include "common/message.h"
+#include "common/outside_file.h"
 #include "fare/fare_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <algorithm>
+#include <cerrno>
 
 namespace tarvelo {
 namespace {
@@ -24,10 +24,10 @@ QString truncatedText(int record)
 
 // A missing file in an existing folder is "no data for this route"; anything else,
 // a missing folder included, is told in the platform's own words.
-QString openFailureText(const QString& path, const QFile& file)
+QString openFailureText(const QString& path, const OutsideFile& file)
 {
     const QFileInfo info(path);
-    if (!info.exists() && QFileInfo(info.absolutePath()).isDir())
+    if (file.systemError() == ENOENT && QFileInfo(info.absolutePath()).isDir())
         return kMissingRoute;
     return file.errorString();
 }
@@ -54,18 +54,15 @@ bool fail(const QString& text)
 
 bool DataIo::LoadFareFile(const QString& path, int sectionNo)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    OutsideFile file(path);
+    if (!file.isOpen())
         return fail(openFailureText(path, file));
-    // The whole file in one read; nothing past the longest possible route matters.
-    QByteArray bytes(qsizetype(std::min<qint64>(file.size(), kMaxFareFileSize)), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), bytes.size());
-    if (got < 0)
+    // Nothing past the longest possible route matters, however large the file.
+    const std::optional<QByteArray> bytes = file.readHead(kMaxFareFileSize);
+    if (!bytes)
         return fail(file.errorString());
-    file.close();
-    bytes.truncate(qsizetype(got));
 
-    const ParsedFareFile parsed = ParseFareFile(bytes, sectionNo);
+    const ParsedFareFile parsed = ParseFareFile(*bytes, sectionNo);
     if (parsed.fault != FareFileFault::None)
         return fail(faultText(parsed));
 

@@ -9,12 +9,19 @@
 // stop_name_csv.h), so that dump followed by pack gives back the fare data file's very bytes.
 #pragma once
 
+#include "fare/fare_file.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
 namespace tarvelo {
+
+// The most a route CSV can take and still be packed. A dump writes at most 5.5 bytes for a name
+// byte (a lone control byte beside a half-width kana: "⟦01⟧ｱ" for 2 bytes) and 3.5 for a
+// record's numbers, so every dump of every fare data file stays within it.
+constexpr qint64 kMaxRouteCsvSize = 6 * kMaxFareFileSize;
 
 // Something the output will hold that its author may not mean; it is written all the same.
 struct RouteCsvWarning {

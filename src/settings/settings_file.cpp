@@ -2,13 +2,13 @@
 #include "settings/settings_file.h"
 
 #include "common/message.h"
+#include "common/outside_file.h"
 #include "settings/save_leftovers.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_layout.h"
 #include "settings/settings_transfer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -75,22 +75,20 @@ void LoadIni(SettingsHost& host, OptionStore& options, const QString& path)
 {
     if (path.isEmpty())
         return;
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!isMissing(errno))
+    // A pipe or a device in the file's place cannot be opened as a file: it is refused unopened.
+    OutsideFile file(path);
+    if (!file.isOpen()) {
+        if (!isMissing(file.systemError()))
             reportLoad(SettingsFailure::BadPath);
         return;
     }
     // one read, never more than the largest file the layout can describe
-    const QByteArray bytes = file.read(MaxSettingsFileSize());
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
+    const std::optional<QByteArray> bytes = file.readHead(MaxSettingsFileSize());
+    if (!bytes) {
         reportLoad(SettingsFailure::DeviceIo);
         return;
     }
-    const std::optional<SettingsImage> image = DecodeSettings(bytes);
+    const std::optional<SettingsImage> image = DecodeSettings(*bytes);
     if (!image) {
         reportLoad(SettingsFailure::ReadPastEnd);
         return;

@@ -1,7 +1,7 @@
 // snd_decoder.h: a wave or MP3 file decoded in pieces, as the player streams it.
 #pragma once
 
-#include <QString>
+#include "common/outside_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,12 +25,13 @@ protected:
     int channels_ = 0;
 };
 
-// A RIFF wave file, in any encoding the sound library reads (PCM, float, ADPCM, A-law, µ-law …).
-// nullptr when the file is not one or cannot be read.
-std::unique_ptr<SndDecoder> SndOpenWave(const QString& path);
+// A RIFF wave file, in any encoding the sound library reads (PCM, float, ADPCM, A-law, µ-law …),
+// decoded from the open file, which the decoder keeps. nullptr when the file is not one or
+// cannot be read.
+std::unique_ptr<SndDecoder> SndOpenWave(OutsideFile file);
 
-// An MPEG audio file (MP3, and MP2 and MP1 as well). nullptr when no audio frame can be found
-// at its start or it cannot be read.
-std::unique_ptr<SndDecoder> SndOpenMp3(const QString& path);
+// An MPEG audio file (MP3, and MP2 and MP1 as well), likewise. nullptr when no audio frame can
+// be found at its start or it cannot be read.
+std::unique_ptr<SndDecoder> SndOpenMp3(OutsideFile file);
 
 } // namespace tarvelo

@@ -1,16 +1,17 @@
 // snd_mp3_decoder.cpp: MPEG audio files decoded in pieces by libmpg123.
 #include "sound/snd_decoder.h"
 
-#include <QFile>
-
 #include <mpg123.h>
+
+#include <utility>
 
 namespace tarvelo {
 namespace {
 
 class Mp3Decoder final : public SndDecoder {
 public:
-    Mp3Decoder(mpg123_handle* handle, long rate, int channels) : handle_(handle)
+    Mp3Decoder(OutsideFile source, mpg123_handle* handle, long rate, int channels)
+        : source_(std::move(source)), handle_(handle)
     {
         rate_ = int(rate);
         channels_ = channels;
@@ -35,13 +36,16 @@ public:
     }
 
 private:
+    OutsideFile source_; // the library reads it but never closes it
     mpg123_handle* handle_;
 };
 
 } // namespace
 
-std::unique_ptr<SndDecoder> SndOpenMp3(const QString& path)
+std::unique_ptr<SndDecoder> SndOpenMp3(OutsideFile source)
 {
+    if (!source.isOpen())
+        return nullptr;
     int error = 0;
     mpg123_handle* handle = mpg123_new(nullptr, &error);
     if (!handle)
@@ -58,12 +62,12 @@ std::unique_ptr<SndDecoder> SndOpenMp3(const QString& path)
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_open(handle, QFile::encodeName(path).constData()) != MPG123_OK
+    if (mpg123_open_fd(handle, source.descriptor()) != MPG123_OK
         || mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0) {
         mpg123_delete(handle);
         return nullptr;
     }
-    return std::make_unique<Mp3Decoder>(handle, rate, channels);
+    return std::make_unique<Mp3Decoder>(std::move(source), handle, rate, channels);
 }
 
 } // namespace tarvelo

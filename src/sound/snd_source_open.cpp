@@ -7,7 +7,9 @@
 #include "sound/snd_midi_stream.h"
 #include "sound/snd_soundfont.h"
 
-#include <QFile>
+#include "common/outside_file.h"
+
+#include <utility>
 
 namespace tarvelo {
 namespace {
@@ -18,25 +20,19 @@ constexpr int64_t kMaxSongUs = int64_t(600) * 1000000;
 // MIDI files are read whole; real ones are a few kilobytes.
 constexpr qint64 kMaxMidiBytes = 16 << 20;
 
-QByteArray head(const QString& path, qint64 bytes)
+bool isRiffWave(const std::optional<QByteArray>& start)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+    return start && start->size() == 12 && start->startsWith("RIFF") && start->mid(8) == "WAVE";
 }
 
-bool isRiffWave(const QByteArray& start)
-{
-    return start.size() == 12 && start.startsWith("RIFF") && start.mid(8) == "WAVE";
-}
-
-std::unique_ptr<SndSource> openMidi(const QString& path, int channel)
+std::unique_ptr<SndSource> openMidi(OutsideFile file, int channel)
 {
     if (MixerChannels() != 2 || SndSoundFontState() == SndFontState::Missing)
         return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMidiBytes)
+    const std::optional<QByteArray> bytes = file.readAll(kMaxMidiBytes);
+    if (!bytes)
         return nullptr;
-    std::optional<MidiSong> song = ReadMidiSong(file.readAll(), kMaxSongUs);
+    std::optional<MidiSong> song = ReadMidiSong(*bytes, kMaxSongUs);
     if (!song)
         return nullptr;
     SndLoadSoundFont();
@@ -47,16 +43,21 @@ std::unique_ptr<SndSource> openMidi(const QString& path, int channel)
 
 std::unique_ptr<SndSource> SndOpenSource(const QString& path, SndKind kind, int channel)
 {
+    // Waves and MP3s stream from the open file, so their size costs no memory and needs no cap.
+    OutsideFile file(path);
+    if (!file.isOpen())
+        return nullptr;
     switch (kind) {
     case SndKind::Wave:
-        return SndFileStream::open(SndOpenWave(path), MixerRate(), MixerChannels());
+        return SndFileStream::open(SndOpenWave(std::move(file)), MixerRate(), MixerChannels());
     case SndKind::Mp3:
         // A wave file under an MP3 name plays as the wave it is; the MPEG decoder would
         // search all of it for audio frames first.
-        return SndFileStream::open(isRiffWave(head(path, 12)) ? SndOpenWave(path) : SndOpenMp3(path), MixerRate(),
-                                   MixerChannels());
+        if (isRiffWave(file.readHead(12)))
+            return SndFileStream::open(SndOpenWave(std::move(file)), MixerRate(), MixerChannels());
+        return SndFileStream::open(SndOpenMp3(std::move(file)), MixerRate(), MixerChannels());
     case SndKind::Midi:
-        return openMidi(path, channel);
+        return openMidi(std::move(file), channel);
     case SndKind::None:
         break;
     }

@@ -1,16 +1,16 @@
 // snd_wave_decoder.cpp: wave files decoded in pieces by libsndfile.
 #include "sound/snd_decoder.h"
 
-#include <QFile>
-
 #include <sndfile.h>
+
+#include <utility>
 
 namespace tarvelo {
 namespace {
 
 class WaveDecoder final : public SndDecoder {
 public:
-    WaveDecoder(SNDFILE* file, const SF_INFO& info) : file_(file)
+    WaveDecoder(OutsideFile source, SNDFILE* file, const SF_INFO& info) : source_(std::move(source)), file_(file)
     {
         rate_ = info.samplerate;
         channels_ = info.channels;
@@ -26,15 +26,18 @@ public:
     }
 
 private:
+    OutsideFile source_; // closed after the library has let go of it
     SNDFILE* file_;
 };
 
 } // namespace
 
-std::unique_ptr<SndDecoder> SndOpenWave(const QString& path)
+std::unique_ptr<SndDecoder> SndOpenWave(OutsideFile source)
 {
+    if (!source.isOpen())
+        return nullptr;
     SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(source.descriptor(), SFM_READ, &info, SF_FALSE);
     if (!file)
         return nullptr;
     // Only RIFF wave files: the library would otherwise read AIFF, FLAC and the rest under a wave name.
@@ -44,7 +47,7 @@ std::unique_ptr<SndDecoder> SndOpenWave(const QString& path)
     }
     // Float samples beyond full scale are clipped, not wrapped round into loud clicks.
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    return std::make_unique<WaveDecoder>(file, info);
+    return std::make_unique<WaveDecoder>(std::move(source), file, info);
 }
 
 } // namespace tarvelo

@@ -18,7 +18,10 @@ sound_sources(engine_sources
   audio_module mixer mixer_feed snd_source_open
   snd_file_stream snd_wave_decoder snd_mp3_decoder
   snd_midi_file snd_midi_stream snd_soundfont speech_wave_read)
-add_library(tarvelo_audio MODULE ${engine_sources})
+# Of the common helpers it takes only the opening of outside files, compiled in: the rest of
+# the common library would bring the widgets along.
+add_library(tarvelo_audio MODULE ${engine_sources}
+  ${CMAKE_SOURCE_DIR}/src/common/outside_file.cpp ${CMAKE_SOURCE_DIR}/src/common/file_path.cpp)
 target_include_directories(tarvelo_audio PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(tarvelo_audio PRIVATE Qt6::Core PkgConfig::SDL2MIXER PkgConfig::FLUIDSYNTH
   PkgConfig::SNDFILE PkgConfig::MPG123)

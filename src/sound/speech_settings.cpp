@@ -1,6 +1,8 @@
 // speech_settings.cpp: reads and writes the voice settings with QSettings in INI form.
 #include "sound/speech_settings.h"
 
+#include "common/outside_file.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
@@ -35,8 +37,11 @@ QString SpeechSettingsPath()
 
 SpeechSettings LoadSpeechSettings()
 {
-    const QSettings ini(SpeechSettingsPath(), QSettings::IniFormat);
     SpeechSettings s = DefaultSpeechSettings();
+    // QSettings opens the file itself: a pipe there would hold the program for good.
+    if (!IsAbsentOrPlainFile(SpeechSettingsPath(), kMaxIniFileSize))
+        return s;
+    const QSettings ini(SpeechSettingsPath(), QSettings::IniFormat);
     const QString engine = ini.value("voice/engine").toString();
     if (engine == kJTalkName)
         s.engine = SpeechKind::JTalk;
@@ -55,6 +60,9 @@ SpeechSettings LoadSpeechSettings()
 
 void SaveSpeechSettings(const SpeechSettings& settings)
 {
+    // Saving reads the file first, to keep what else it holds.
+    if (!IsAbsentOrPlainFile(SpeechSettingsPath(), kMaxIniFileSize))
+        return;
     QSettings ini(SpeechSettingsPath(), QSettings::IniFormat);
     ini.setValue("voice/engine", settings.engine == SpeechKind::JTalk ? kJTalkName : kEspeakName);
     ini.setValue("voice/mei", QLatin1String(MeiStyleOf(settings.meiStyle).key));

@@ -1,8 +1,9 @@
 // tape_file.cpp: the announcement file's name, matched without regard to case when needed, and its bytes.
 #include "sound/tape_file.h"
 
+#include "common/outside_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tarvelo {
@@ -22,14 +23,12 @@ QString TapeFilePath(const QString& folder, const QString& route)
     return path;
 }
 
-std::optional<QByteArray> ReadTapeBytes(const QString& path)
+std::optional<QByteArray> ReadTapeBytes(const FilePath& path, QString* why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    OutsideFile file(path);
+    std::optional<QByteArray> bytes = file.readAll(kMaxTapeFileSize);
+    if (!bytes && why)
+        *why = file.errorString();
     return bytes;
 }
 

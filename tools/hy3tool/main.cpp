@@ -1,7 +1,7 @@
 // main.cpp: hy3tool, the route-data authors' command line: dump a fare data file as CSV, pack a CSV into one.
+#include "common/outside_file.h"
 #include "fare/route_csv.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
@@ -54,19 +54,27 @@ void report(const QString& where, const QString& reason)
     std::fprintf(stderr, "hy3tool: %s: %s\n", where.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
 }
 
-bool readFile(const QString& path, QByteArray& bytes)
+// A fare data file is read as the program reads it: nothing past the longest route matters.
+std::optional<QByteArray> readFareFile(const tarvelo::FilePath& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(path, file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        report(path, file.errorString());
-        return false;
-    }
-    return true;
+    tarvelo::OutsideFile file(path);
+    std::optional<QByteArray> bytes = file.readHead(tarvelo::kMaxFareFileSize);
+    if (!bytes)
+        report(path.shown(), file.errorString());
+    return bytes;
+}
+
+// A route CSV is read whole, and refused unread when it is larger than any route can be.
+std::optional<QByteArray> readRouteCsv(const tarvelo::FilePath& path)
+{
+    tarvelo::OutsideFile file(path);
+    std::optional<QByteArray> bytes = file.readAll(tarvelo::kMaxRouteCsvSize);
+    if (!bytes)
+        report(path.shown(), file.fault() == tarvelo::OutsideFileFault::TooLarge
+                                 ? QStringLiteral("the file is larger than any route CSV can be (%1 bytes)")
+                                       .arg(tarvelo::kMaxRouteCsvSize)
+                                 : file.errorString());
+    return bytes;
 }
 
 QString location(const QString& path, int line, int column)
@@ -88,12 +96,13 @@ void printWarnings(const QString& path, const QList<tarvelo::RouteCsvWarning>& w
         report(path, QStringLiteral("%1 more warning%2, not listed").arg(more).arg(more == 1 ? "" : "s"));
 }
 
-int dump(const QString& path)
+int dump(const tarvelo::FilePath& file)
 {
-    QByteArray bytes;
-    if (!readFile(path, bytes))
+    const std::optional<QByteArray> bytes = readFareFile(file);
+    if (!bytes)
         return kBadInput;
-    const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(bytes);
+    const QString path = file.shown();
+    const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(*bytes);
     if (!r.error.isEmpty()) {
         report(path, r.error);
         return kBadInput;
@@ -107,12 +116,19 @@ int dump(const QString& path)
     return kOk;
 }
 
-int pack(const QString& csvPath, const QString& outPath)
+int pack(const tarvelo::FilePath& csvFile, const tarvelo::FilePath& outFile)
 {
-    QByteArray bytes;
-    if (!readFile(csvPath, bytes))
+    const QString csvPath = csvFile.shown();
+    const QString outPath = outFile.shown();
+    // The output is written through Qt, which knows names only as text.
+    if (!outFile.isText()) {
+        report(outPath, QStringLiteral("the name is not valid UTF-8, so no file can be written under it"));
         return kBadInput;
-    const tarvelo::RouteCsvResult r = tarvelo::PackRouteCsv(bytes);
+    }
+    const std::optional<QByteArray> bytes = readRouteCsv(csvFile);
+    if (!bytes)
+        return kBadInput;
+    const tarvelo::RouteCsvResult r = tarvelo::PackRouteCsv(*bytes);
     if (!r.error.isEmpty()) {
         report(location(csvPath, r.line, r.column), r.error);
         return kBadInput;
@@ -132,15 +148,17 @@ int pack(const QString& csvPath, const QString& outPath)
 int main(int argc, char** argv)
 {
     const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
+    // File names as they were typed, bytes and all.
+    const auto path = [&](int i) { return tarvelo::FilePath::fromNative(argv[i]); };
     if (argc == 2 && (arg(1) == u"--help" || arg(1) == u"-h")) {
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
         return kOk;
     }
     if (argc == 3 && arg(1) == u"dump")
-        return dump(arg(2));
+        return dump(path(2));
     if (argc == 4 && arg(1) == u"pack")
-        return pack(arg(2), arg(3));
+        return pack(path(2), path(3));
     std::fputs(kUsage, stderr);
     return kUsageError;
 }

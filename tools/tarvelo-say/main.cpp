@@ -68,11 +68,13 @@ struct Script {
 };
 
 // The entries of an announcement file and the author's readings beside it.
-std::optional<Script> loadScript(const QString& path)
+std::optional<Script> loadScript(const FilePath& file)
 {
-    const std::optional<QByteArray> bytes = ReadTapeBytes(path);
+    const QString path = file.shown();
+    QString why;
+    const std::optional<QByteArray> bytes = ReadTapeBytes(file, &why);
     if (!bytes) {
-        printError(QStringLiteral("%1: cannot be read").arg(path));
+        printError(QStringLiteral("%1: cannot be read: %2").arg(path, why));
         return std::nullopt;
     }
     const TapeRead read = ReadTapeFile(std::string_view(bytes->constData(), size_t(bytes->size())));
@@ -85,10 +87,10 @@ std::optional<Script> loadScript(const QString& path)
     for (const TapeEntry& entry : read.entries)
         script.texts.push_back(entry.Text);
     const QString folder = QFileInfo(path).absolutePath();
-    if (std::optional<ReadingFile> file = LoadReadingFile(folder)) {
-        for (const ReadingFileProblem& p : file->problems)
+    if (std::optional<ReadingFile> readings = LoadReadingFile(file.folder())) {
+        for (const ReadingFileProblem& p : readings->problems)
             printError(QStringLiteral("%1/%2: line %3: %4 (left out)").arg(folder, kReadingFileName).arg(p.line).arg(p.message));
-        script.readings = std::make_shared<const ReadingDictionary>(std::move(file->dictionary));
+        script.readings = std::make_shared<const ReadingDictionary>(std::move(readings->dictionary));
     }
     return script;
 }
@@ -201,7 +203,17 @@ int main(int argc, char** argv)
         std::fputs(kHelp, stdout);
         return kOk;
     }
-    std::optional<Script> script = o.announcementFile.isEmpty() ? Script{o.texts, nullptr} : loadScript(o.announcementFile);
+    // The announcement file is opened by the bytes it was named with; the voice and the wave file
+    // go where names are text (Open JTalk's command line, Qt's files).
+    for (const QString* name : {&o.voiceFile, &o.output}) {
+        if (!FilePath::fromArgument(*name, argc, argv).isText()) {
+            printError(QStringLiteral("%1: the name is not valid UTF-8, so it cannot be used").arg(*name));
+            return kFailed;
+        }
+    }
+    std::optional<Script> script = o.announcementFile.isEmpty()
+                                     ? Script{o.texts, nullptr}
+                                     : loadScript(FilePath::fromArgument(o.announcementFile, argc, argv));
     if (!script)
         return kFailed;
     const std::optional<SpeechSettings> settings = chooseSettings(o);

@@ -55,7 +55,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const companion::ticket::ParseResult read = companion::ticket::readPluginFile(args[0]);
+    // The plug-in is opened by the bytes it was named with; the picture is written through Qt,
+    // which knows names only as text.
+    if (args.size() == 2 && !tarvelo::FilePath::fromArgument(args[1], argc, argv).isText()) {
+        std::fprintf(stderr, "ticket-render: %s: the name is not valid UTF-8, so no picture can be written under it\n",
+                     qPrintable(args[1]));
+        return 1;
+    }
+    const companion::ticket::ParseResult read
+        = companion::ticket::readPluginFile(tarvelo::FilePath::fromArgument(args[0], argc, argv));
     if (!read.plugin) {
         std::fprintf(stderr, "%s:%d: %s\n", qPrintable(args[0]), read.line, qPrintable(read.error));
         return 1;

@@ -1,8 +1,9 @@
 // plugin_cache.cpp: reads plug-in files within the size limit and keeps the few in use.
 #include "companion/ticket/plugin_cache.h"
 
+#include "common/outside_file.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -21,14 +22,14 @@ constexpr qsizetype kMaxEntries = 16;
 
 } // namespace
 
-ParseResult readPluginFile(const QString& path)
+ParseResult readPluginFile(const tarvelo::FilePath& path)
 {
-    // Only a regular file: a pipe or a device could block the reading or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {std::nullopt, 0, QStringLiteral("cannot read %1").arg(path)};
-    // One byte over the limit is enough to tell a file that is too large.
-    return parseTicketPlugin(file.read(kMaxPluginBytes + 1));
+    tarvelo::OutsideFile file(path);
+    // One byte over the limit is enough for the parser to tell a file that is too large.
+    const std::optional<QByteArray> bytes = file.readHead(kMaxPluginBytes + 1);
+    if (!bytes)
+        return {std::nullopt, 0, QStringLiteral("cannot read %1: %2").arg(path.shown(), file.errorString())};
+    return parseTicketPlugin(*bytes);
 }
 
 std::shared_ptr<const TicketPlugin> loadPlugin(const QString& path)

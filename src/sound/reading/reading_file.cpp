@@ -2,10 +2,8 @@
 #include "sound/reading/reading_file.h"
 
 #include "common/cp932.h"
+#include "common/outside_file.h"
 #include "sound/reading/kana.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace tarvelo {
 namespace {
@@ -57,15 +55,12 @@ ReadingFile ReadReadingFile(std::string_view bytes)
     return file;
 }
 
-std::optional<ReadingFile> LoadReadingFile(const QString& folder)
+std::optional<ReadingFile> LoadReadingFile(const FilePath& folder)
 {
-    QFile in(QDir(folder).filePath(kReadingFileName));
-    if (!in.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = OutsideFile(folder.child(kReadingFileName)).readAll(kMaxReadingFileSize);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return ReadReadingFile(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return ReadReadingFile(std::string_view(bytes->constData(), size_t(bytes->size())));
 }
 
 } // namespace tarvelo

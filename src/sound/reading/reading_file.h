@@ -1,6 +1,7 @@
 // reading_file.h: the route author's reading dictionary, readings.csv in the announcement folder.
 #pragma once
 
+#include "common/file_path.h"
 #include "sound/reading/reading_dictionary.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 namespace tarvelo {
 
 inline const QString kReadingFileName = QStringLiteral("readings.csv");
+// Far more than any author writes: a dictionary of 100,000 entries takes about 3.5 MB.
+constexpr qint64 kMaxReadingFileSize = 8 << 20;
 
 struct ReadingFileProblem {
     int line; // 1-based
@@ -30,7 +33,8 @@ struct ReadingFile {
 // listed; the rest of the file still counts.
 ReadingFile ReadReadingFile(std::string_view bytes);
 
-// folder + "readings.csv" read from disk; nullopt when there is no such file or it cannot be read.
-std::optional<ReadingFile> LoadReadingFile(const QString& folder);
+// folder + "readings.csv" read from disk; nullopt when there is no such file, it cannot be read,
+// is no regular file or is larger than kMaxReadingFileSize.
+std::optional<ReadingFile> LoadReadingFile(const FilePath& folder);
 
 } // namespace tarvelo
