@@ -1,11 +1,15 @@
 // data_io_test.cpp: loading fare data files into DataIo, every refusal and what a refusal leaves behind.
 #include "fare/data_io.h"
 
+#include "common/bounded_child.h"
 #include "common/recording_sink.h"
+#include "common/special_files.h"
 #include "fare_fixture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace tarvelo {
 namespace {
@@ -19,6 +23,7 @@ const QString kSectionText
     = QString::fromUtf8("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
 const QString kZeroText = QString::fromUtf8("指定した系統はデータの数が0(未登録)の可能性があります...");
 const QString kIndexText = QString::fromUtf8("インデックスが有効範囲にありません。");
+const QString kNotRegularText = QStringLiteral("Not a regular file (a pipe, a device or a socket)");
 
 void expectPlainBox(const Message& m, const QString& text)
 {
@@ -151,6 +156,32 @@ TEST(LoadFareFile, OpenFailuresAreExplained)
     }
     EXPECT_EQ(io.RowCount, 0);
     EXPECT_EQ(io.StopIndex, 0);
+}
+
+// What cannot be a fare data file is refused with the platform's words for it, never opened for
+// reading; a sparse file's zeros are read only as far as a route can reach. The route in use stays,
+// and the next good file loads.
+TEST(LoadFareFile, SpecialFilesAreRefusedAndTheNextRouteLoads)
+{
+    test::ExpectBounded([] {
+        QTemporaryDir dir;
+        DataIo io;
+        RecordingSink sink;
+        ASSERT_TRUE(io.LoadFareFile(writeFile(dir, "4.hy3", fareFile(4)), 1));
+        for (const auto& special : test::kSpecials) {
+            SCOPED_TRACE(special.name);
+            sink.messages.clear();
+            const QString path = test::MakeSpecial(dir, QString::fromLatin1(special.file) + ".hy3", special.kind);
+            EXPECT_FALSE(io.LoadFareFile(path, 1));
+            ASSERT_EQ(sink.messages.size(), 1u);
+            expectPlainBox(sink.messages[0], special.kind == test::Special::Sparse   ? kZeroText
+                                             : special.kind == test::Special::Folder ? qt_error_string(EISDIR)
+                                                                                    : kNotRegularText);
+            EXPECT_EQ(io.RowCount, 4);
+        }
+        EXPECT_TRUE(io.LoadFareFile(writeFile(dir, "3.hy3", fareFile(3)), 2));
+        EXPECT_EQ(io.RowCount, 3);
+    });
 }
 
 TEST(FareTable, StartsEmptyAndClears)

@@ -231,6 +231,24 @@ TEST(RouteCsv, DumpThenPackKeepsEveryNameByte)
     EXPECT_EQ(PackRouteCsv(respaced.replace("⟦87 90⟧", "⟦8790⟧").replace("ED 40", "ed40")).bytes, file);
 }
 
+// hy3tool refuses a route CSV past kMaxRouteCsvSize unread, so every dump must fit: the longest
+// is 301 stops with the longest names in the costliest form (a lone control byte kept in
+// hexadecimal beside a half-width kana written as three bytes) and the widest numbers.
+TEST(RouteCsv, TheLongestDumpFitsTheCsvCapAndPacksBack)
+{
+    QByteArray name;
+    for (int i = 0; i < 0xFFFF; ++i)
+        name += i % 2 ? '\xB1' : '\x01';
+    QByteArray file;
+    test::appendLe16(file, 2);
+    for (int stop = 0; stop < 2; ++stop)
+        file += test::fareRecord(name, -32768, [](int) { return -32768; });
+    const RouteCsvResult dumped = DumpRouteCsv(file);
+    ASSERT_TRUE(dumped.error.isEmpty()) << dumped.error.toStdString();
+    EXPECT_LE(dumped.bytes.size() / 2 * kMaxFareRecords, kMaxRouteCsvSize);
+    EXPECT_EQ(PackRouteCsv(dumped.bytes).bytes, file);
+}
+
 TEST(RouteCsv, DumpRefusesWhatIsNoRoute)
 {
     const QByteArray fits = withCount(test::fareFile(3), 302); // a count the records do not bear out
