@@ -3,7 +3,11 @@
 #include "sound/tape_module.h"
 #include "sound/tape_services.h"
 
+#include "common/bounded_child.h"
+#include "common/special_files.h"
 #include "options/option_store.h"
+#include "sound/reading/reading_file.h"
+#include "sound/tape_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,6 +298,65 @@ TEST_F(TapeModule, LinkAndFlagOutsideTheScriptAreZero)
         EXPECT_EQ(TapeLink(k), 0);
         EXPECT_EQ(TapeFlag(k), 0);
     }
+}
+
+// Nothing that stands in the announcement file's place holds the route setting or floods it:
+// it fails as a missing file does, and the next route's script loads.
+TEST_F(TapeModule, SpecialFilesAreRefusedAndTheNextScriptLoads)
+{
+    test::ExpectBounded([this] {
+        loadFlags({1, 2});
+        for (const auto& special : test::kSpecials) {
+            SCOPED_TRACE(special.name);
+            const QString route = QStringLiteral("9%1").arg(int(special.kind));
+            test::MakeSpecial(dir, route + QStringLiteral("tp.csv"), special.kind);
+            TapeLoad(folder, route);
+            EXPECT_FALSE(TapeGroupState().enabled());
+            EXPECT_EQ(TapeCount(), 2);
+            EXPECT_EQ(TapeFlag(2), 2);
+        }
+        loadFlags({3});
+        EXPECT_TRUE(TapeGroupState().enabled());
+    });
+}
+
+// The cap is the whole file's size: a script of exactly kMaxTapeFileSize bytes loads, a byte more
+// is refused as unreadable.
+TEST_F(TapeModule, ScriptsLoadUpToTheCap)
+{
+    const QByteArray line = "t,0,0\r\n";
+    const qsizetype lines = kMaxTapeFileSize / line.size();
+    QByteArray script = line.repeated(lines);
+    script.prepend(QByteArray(kMaxTapeFileSize - script.size(), 'x'));
+    ASSERT_EQ(script.size(), kMaxTapeFileSize);
+    write(QStringLiteral("1tp.csv"), script);
+    TapeLoad(folder, QStringLiteral("1"));
+    EXPECT_EQ(TapeCount(), lines);
+    EXPECT_TRUE(TapeGroupState().enabled());
+
+    write(QStringLiteral("2tp.csv"), script + "\n");
+    TapeLoad(folder, QStringLiteral("2"));
+    EXPECT_FALSE(TapeGroupState().enabled());
+    EXPECT_EQ(TapeCount(), lines);
+}
+
+// A readings.csv that cannot be read is as none: the script still loads and speaks.
+TEST_F(TapeModule, SpecialReadingsFilesAreLeftOut)
+{
+    test::ExpectBounded([this] {
+        for (const auto& special : test::kSpecials) {
+            SCOPED_TRACE(special.name);
+            QFile::remove(folder + kReadingFileName);
+            test::MakeSpecial(dir, kReadingFileName, special.kind);
+            calls.readings.clear();
+            loadFlags({0});
+            EXPECT_TRUE(TapeGroupState().enabled());
+            ASSERT_EQ(calls.readings.size(), 1u);
+            EXPECT_FALSE(calls.readings[0]);
+            if (special.kind == test::Special::Folder)
+                QDir(folder).rmdir(kReadingFileName);
+        }
+    });
 }
 
 TEST_F(TapeModule, Cp932FixtureFile)
