@@ -1,5 +1,7 @@
 // plugin_functions_test.cpp: the library's four plug-in functions as the options page and the display update call them.
+#include "common/bounded_child.h"
 #include "common/cp932.h"
+#include "common/special_files.h"
 #include "companion/Trv4Res.h"
 #include "companion/ticket/plugin_cache.h"
 #include "ticket_fixture.h"
@@ -64,6 +66,29 @@ TEST(Trv4_GetPlgInfo, InvalidGivesZeroAndLeavesTheRecord)
         EXPECT_EQ(std::memcmp(&info, &zero, sizeof info), 0);
     });
     EXPECT_EQ(Trv4_GetPlgInfo(native(samplePath("plain.4SP")).constData(), nullptr), 0);
+}
+
+// None of them is opened for reading; a huge regular file is read only as far as the parser needs
+// to refuse it. A good plug-in reads afterwards.
+TEST(Trv4_GetPlgInfo, SpecialFilesAreRefusedAndAGoodPluginStillReads)
+{
+    tarvelo::test::ExpectBounded([] {
+        QTemporaryDir dir;
+        for (const auto& special : tarvelo::test::kSpecials) {
+            SCOPED_TRACE(special.name);
+            const QString path = tarvelo::test::MakeSpecial(dir, QString::fromLatin1(special.file) + ".4SP", special.kind);
+            PlgInfo info{};
+            EXPECT_EQ(Trv4_GetPlgInfo(native(path).constData(), &info), 0);
+            const companion::ticket::ParseResult read = companion::ticket::readPluginFile(path);
+            EXPECT_FALSE(read.plugin);
+            EXPECT_TRUE(read.error.startsWith(special.kind == tarvelo::test::Special::Sparse
+                                                  ? QStringLiteral("the file is larger than")
+                                                  : QStringLiteral("cannot read ") + path + QStringLiteral(": ")))
+                << read.error.toStdString();
+        }
+        PlgInfo info{};
+        EXPECT_EQ(Trv4_GetPlgInfo(native(samplePath("barcode.4SP")).constData(), &info), 1);
+    });
 }
 
 TEST(Trv4_SetPlgComment, PutsTheRemarksOrLeavesTheBox)

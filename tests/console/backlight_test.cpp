@@ -1,6 +1,8 @@
 // backlight_test.cpp: the backlight modes' panel pictures and label colours, user panels and their error box.
 #include "console/panel_picture_file.h"
 
+#include "common/bounded_child.h"
+#include "common/special_files.h"
 #include "console_fixture.h"
 
 #include <QBuffer>
@@ -118,6 +120,36 @@ TEST_F(Backlight, UnreadablePictureGivesTheErrorBoxAndKeepsThePicture)
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_TRUE(board.PanelPicture() == before);
     expectLabels(board, 0x00C0FFC0);
+}
+
+// A pipe, a device, a folder or a file far larger than any picture is a refused access, never
+// opened for reading. As a user panel the first three are no picture file, so nothing changes;
+// the huge file gets the error box. The next good picture shows.
+TEST_F(Backlight, SpecialFilesAreRefusedAndTheNextPictureShows)
+{
+    ExpectBounded([this] {
+        const QImage before = board.PanelPicture();
+        for (const auto& special : kSpecials) {
+            SCOPED_TRACE(special.name);
+            const QString path = MakeSpecial(dir, QString::fromLatin1(special.file) + ".bmp", special.kind);
+            const PanelLoad load = LoadPanelPicture(path);
+            EXPECT_EQ(load.error, kErrFileAccess);
+            EXPECT_TRUE(load.picture.isNull());
+            sink.messages.clear();
+            userPanelForOn1(path);
+            console->Option4_Click(1);
+            EXPECT_TRUE(board.PanelPicture() == before);
+            if (special.kind == Special::Sparse) {
+                ASSERT_EQ(sink.messages.size(), 1u);
+                EXPECT_EQ(sink.messages[0].text, PanelErrorMessage(kErrFileAccess).text);
+            } else {
+                EXPECT_TRUE(sink.messages.empty());
+            }
+        }
+        userPanelForOn1(picture("good.jpg", Qt::green, "JPEG"));
+        console->Option4_Click(1);
+        EXPECT_EQ(board.PanelPicture().pixelColor(5, 5).green(), 255);
+    });
 }
 
 TEST_F(Backlight, LoadFailuresHaveTheirErrorNumbers)

@@ -1,5 +1,7 @@
 // settings_file_test.cpp: SaveIni and LoadIni end to end: round trip, restore order, failures and their messages.
+#include "common/bounded_child.h"
 #include "common/recording_sink.h"
+#include "common/special_files.h"
 #include "options/option_store.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
@@ -161,6 +163,30 @@ TEST_F(SettingsFileTest, UnreadableFileGivesTheLoadMessage)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].text.startsWith(QStringLiteral("エラー Code:75\r\n")));
     EXPECT_TRUE(host.calls.isEmpty());
+}
+
+// A pipe or a device in the file's place is refused unopened, as a file that cannot be opened is;
+// the next start with a good file loads it.
+TEST_F(SettingsFileTest, SpecialFilesGiveTheLoadMessageAndAGoodFileStillLoads)
+{
+    test::ExpectBounded([this] {
+        for (const auto& special : {test::Special::Fifo, test::Special::DevZero}) {
+            sink.messages.clear();
+            OptionStore store;
+            RecordingHost host;
+            LoadIni(host, store, test::MakeSpecial(dir, QString::number(int(special)) + ".in4", special));
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_TRUE(sink.messages[0].text.startsWith(QStringLiteral("エラー Code:75\r\n")));
+            EXPECT_TRUE(host.calls.isEmpty());
+        }
+        saveWith([](SettingsImage& image) { image.board = {1500, 3000}; });
+        sink.messages.clear();
+        OptionStore store;
+        RecordingHost host;
+        LoadIni(host, store, path());
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(host.board, QPoint(100, 200));
+    });
 }
 
 TEST_F(SettingsFileTest, RefusedValueStopsTheLoadWhereItFails)

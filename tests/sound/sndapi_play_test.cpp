@@ -2,7 +2,10 @@
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
 
+#include "common/bounded_child.h"
+#include "common/special_files.h"
 #include "common/ui_wait.h"
+#include "sound/snd_sound.h"
 #include "sound/midi_bytes.h"
 #include "sound/sndapi_fixture.h"
 #include "sound/wave_fixture.h"
@@ -136,6 +139,30 @@ TEST_F(SndApiTest, UnplayableFileClosesTheChannelSilently)
         EXPECT_LT(listen(), 50);
     }
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The player takes no pipe or device for a sound, whatever its name; the engine itself refuses
+// them unopened, and a sparse file of 2 GB costs no time. The next sound plays.
+TEST_F(SndApiTest, SpecialFilesAreNoSoundAndTheNextOnePlays)
+{
+    test::ExpectBounded([this] {
+        for (const auto& special : test::kSpecials) {
+            for (const auto& [ending, kind] : {std::pair{".wav", SndKind::Wave}, std::pair{".mp3", SndKind::Mp3},
+                                               std::pair{".mid", SndKind::Midi}}) {
+                const QString name = QString::fromLatin1(special.file) + QLatin1String(ending);
+                SCOPED_TRACE(name.toStdString());
+                const QString path = test::MakeSpecial(dir, name, special.kind);
+                EXPECT_FALSE(SndOpenSource(path, kind, 0));
+                SndPlay(path, QStringLiteral("S1"), -1, 0);
+                EXPECT_FALSE(Mix_Playing(0));
+            }
+        }
+        writeWave(file("tone.wav"), 1000);
+        SndPlay(file("tone.wav"), QStringLiteral("S1"), 0, 0);
+        EXPECT_TRUE(Mix_Playing(0));
+        EXPECT_GT(listen(), 1000);
+        EXPECT_TRUE(messages.messages.empty());
+    });
 }
 
 TEST_F(SndApiTest, EditedMidiFileIsPlayedAsItIsNow)
