@@ -3,7 +3,11 @@
 #include "sound/speech_wave.h"
 #include "sound/voice/voice_data.h"
 
+#include "common/bounded_child.h"
 #include "common/cp932.h"
+#include "common/special_files.h"
+#include "sound/reading/reading_file.h"
+#include "sound/tape_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvelo {
 namespace {
@@ -122,6 +131,75 @@ TEST_F(Say, ReadingOfAnAnnouncementFile)
     const SayRun texts = say({"--engine", "espeak", "--reading", "整理券をお取りください。", "次、停まります。"});
     EXPECT_EQ(texts.status, 0);
     EXPECT_EQ(texts.out, QStringLiteral("セイリケンオオトリクダサイ。\nツギ、トマリマス。\n"));
+}
+
+// What cannot be an announcement file is refused at once, with the platform's words for it, under a
+// memory limit; one that cannot be a readings.csv is as none. The tool goes on reading good files.
+TEST_F(Say, SpecialFilesAreRefusedAtOnce)
+{
+    const QString script = write(QStringLiteral("5tp.csv"), "長尾です。,0,0\r\n");
+    write(QStringLiteral("big.csv"), QByteArray(kMaxTapeFileSize + 1, ' '));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    const auto reading = [&](const QString& file) {
+        return test::RunBoundedTool(QStringLiteral(TARVELO_SAY), {"--engine", "espeak", "--reading", "--file", file}, env);
+    };
+    const test::ToolRun big = reading(dir.filePath(QStringLiteral("big.csv")));
+    EXPECT_EQ(big.status, 1);
+    EXPECT_TRUE(big.err.contains(QStringLiteral("big.csv: cannot be read: ") + qt_error_string(EFBIG))) << big.err.toStdString();
+    for (const auto& special : test::kSpecials) {
+        SCOPED_TRACE(special.name);
+        const QString path = test::MakeSpecial(dir, QString::fromLatin1(special.file) + "tp.csv", special.kind);
+        const test::ToolRun r = reading(path);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(path + QStringLiteral(": cannot be read: "))) << r.err.toStdString();
+        QFile::remove(dir.filePath(kReadingFileName));
+        QDir(dir.path()).rmdir(kReadingFileName);
+        test::MakeSpecial(dir, kReadingFileName, special.kind);
+        const test::ToolRun good = reading(script);
+        ASSERT_TRUE(good.finished);
+        EXPECT_EQ(good.status, 0) << good.err.toStdString();
+        EXPECT_EQ(good.err, QString());
+        EXPECT_FALSE(good.out.isEmpty());
+    }
+}
+
+// An announcement folder whose name is not valid UTF-8 is read by its bytes, readings.csv beside the
+// file included; the voice and the wave file, whose names go where names are text, are refused plainly.
+TEST_F(Say, NamesThatAreNotUtf8)
+{
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const auto put = [&](const char* name, const QByteArray& bytes) {
+        FILE* file = std::fopen((folder + '/' + name).constData(), "wb");
+        ASSERT_TRUE(file);
+        ASSERT_EQ(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file), size_t(bytes.size()));
+        std::fclose(file);
+    };
+    put("5tp.csv", *toCp932(QStringLiteral("次は、長尾です。,1,1\r\n")));
+    put("readings.csv", QStringLiteral("長尾,ながお\n").toUtf8());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    const auto typed = [&](const char* arguments) {
+        return test::RunBoundedTool(QStringLiteral("/bin/sh"),
+                                    {"-c", QStringLiteral("exec \"$0\" %1").arg(QLatin1String(arguments)),
+                                     QStringLiteral(TARVELO_SAY)},
+                                    env, dir.path());
+    };
+    const test::ToolRun read = typed("--engine espeak --reading --file \"$(printf 'bad\\377/5tp.csv')\"");
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out, QStringLiteral("ツギワ、ナガオデス。\n"));
+    for (const char* option : {"-o", "--voice"}) {
+        SCOPED_TRACE(option);
+        const test::ToolRun refused = typed(QByteArray(option).append(" \"$(printf 'bad\\377/x')\" x").constData());
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("bad\uFFFD/x: the name is not valid UTF-8"))) << refused.err.toStdString();
+    }
+    // QTemporaryDir cannot see these names to remove them.
+    for (const char* name : {"/5tp.csv", "/readings.csv"})
+        EXPECT_EQ(::unlink((folder + name).constData()), 0);
+    EXPECT_EQ(::rmdir(folder.constData()), 0);
 }
 
 TEST_F(Say, WritesTheSpeechToAWaveFile)
