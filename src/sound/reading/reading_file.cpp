@@ -26,11 +26,12 @@ ReadingFile ReadReadingFile(std::string_view bytes)
     QString text = fromUtf8OrCp932(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int number = int(i + 1);
+    // Line by line from the one text: a list of every line would cost more than the file.
+    qsizetype i = -1;
+    for (const QStringView raw : QStringTokenizer(text, u'\n')) {
+        const int number = int(++i + 1);
         // Full-width commas and letters count as their plain forms, as in the announcements.
-        const QString line = lines[i].normalized(QString::NormalizationForm_KC).trimmed();
+        const QString line = raw.toString().normalized(QString::NormalizationForm_KC).trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || (i == 0 && line == QStringLiteral("表記,よみ")))
             continue;
         const QStringList fields = line.split(u',');
