@@ -40,11 +40,14 @@ function(tarvelo_add_bench name)
   endif()
 endfunction()
 
-# tarvelo_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... CORPUS dir [RUNS n])
+# tarvelo_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... CORPUS dir [RUNS n] [MAX_LEN n [FILL file]])
 # A libFuzzer target, built only with clang. CTest runs it over its seed corpus for a short,
 # fixed number of runs so that every CI run exercises it; scripts/fuzz runs it for longer.
+# MAX_LEN: the longest input the runs make (libFuzzer's -max_len), for a reader whose size cap lies
+# beyond the default of 4 KB. FILL: a file repeated into a seed of MAX_LEN bytes, so that even the
+# short run starts past the cap and its mutations, cutting it, land on both sides of it.
 function(tarvelo_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS;RUNS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS;RUNS;MAX_LEN;FILL" "SOURCES;LIBS" ${ARGN})
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
@@ -55,11 +58,29 @@ function(tarvelo_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  set_property(GLOBAL APPEND PROPERTY TARVELO_FUZZERS "${name}|${F_CORPUS}")
+  set(max_len)
+  set(seeds)
+  if(F_MAX_LEN)
+    set(max_len -max_len=${F_MAX_LEN})
+  endif()
+  if(F_MAX_LEN AND F_FILL)
+    set(seeds ${CMAKE_CURRENT_BINARY_DIR}/${name}.seeds)
+    set(seed ${seeds}/filled-to-${F_MAX_LEN})
+    if(NOT EXISTS ${seed})
+      file(READ ${F_FILL} fill)
+      string(LENGTH "${fill}" fill_length)
+      math(EXPR repeats "${F_MAX_LEN} / ${fill_length} + 1")
+      string(REPEAT "${fill}" ${repeats} filled)
+      string(SUBSTRING "${filled}" 0 ${F_MAX_LEN} filled)
+      file(WRITE ${seed} "${filled}")
+    endif()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TARVELO_FUZZERS "${name}|${F_CORPUS}|${F_MAX_LEN}|${seeds}")
   # New inputs go to the first folder, a scratch one in the build tree; the seeds stay untouched.
   set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
   file(MAKE_DIRECTORY ${scratch})
   add_test(NAME ${name}.smoke
-    COMMAND ${name} -runs=${F_RUNS} -seed=1 -rss_limit_mb=2048 -malloc_limit_mb=512 ${scratch} ${F_CORPUS})
+    COMMAND ${name} -runs=${F_RUNS} -seed=1 -rss_limit_mb=2048 -malloc_limit_mb=512 ${max_len} ${scratch} ${F_CORPUS}
+      ${seeds})
   set_tests_properties(${name}.smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,13 +1,12 @@
-// fuzz_readings_file.cpp: any bytes read as readings.csv give a dictionary of kana readings, and
-// applying it to its own text never loses or invents text and, on a short text, matches what a
-// plain search of every substring finds; nor do the built-in corrections of either engine.
+// fuzz_readings_file.cpp: any file read as readings.csv is refused past the cap, and otherwise gives
+// a dictionary of kana readings; applying it to its own text never loses or invents text and, on a
+// short text, matches what a plain search of every substring finds; nor do the built-in
+// corrections of either engine.
 #include "sound/reading/kana.h"
 #include "sound/reading/reading_corrections.h"
 #include "sound/reading/reading_file.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
+#include "fuzz_input_file.h"
 
 namespace {
 
@@ -74,7 +73,13 @@ QString someReading(const QString& word)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const tarvelo::ReadingFile file = tarvelo::ReadReadingFile(bytes);
+    const std::optional<tarvelo::ReadingFile> loaded
+        = tarvelo::LoadReadingFile(tarvelo::test::WriteFuzzInput(tarvelo::kReadingFileName, data, size));
+    if (loaded.has_value() != (qint64(size) <= tarvelo::kMaxReadingFileSize))
+        std::abort();
+    if (!loaded)
+        return 0;
+    const tarvelo::ReadingFile& file = *loaded;
     for (const tarvelo::ReadingFileProblem& p : file.problems)
         if (p.line < 1 || p.message.isEmpty())
             std::abort();
