@@ -9,18 +9,18 @@ tarvelo_add_test(speech_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp ${CMAKE_CURRENT_LIST_DIR}/speech_wave_writer_test.cpp
   LIBS tarvelo_tape tarvelo_espeak)
 
-# Both readers are given files past their size caps (kMaxTapeFileSize, 4 MiB, and
-# kMaxReadingFileSize, 8 MiB).
+# Both readers are given files up to and past their size caps: kMaxTapeFileSize (4 MiB) and
+# kMaxReadingFileSize (8 MiB).
 tarvelo_add_fuzzer(fuzz_announcement_file
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_announcement_file.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz_input_file.h
   LIBS tarvelo_tape
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/tape_fixtures
-  MAX_LEN 4198400 FILL ${CMAKE_CURRENT_LIST_DIR}/tape_fixtures/42Tp.csv)
+  SIZE_CAP 4194304 FILL ${CMAKE_CURRENT_LIST_DIR}/tape_fixtures/42Tp.csv)
 tarvelo_add_fuzzer(fuzz_readings_file
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_readings_file.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz_input_file.h
   LIBS tarvelo_reading
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/reading_fixtures/readings_corpus
-  MAX_LEN 8392704 FILL ${CMAKE_CURRENT_LIST_DIR}/reading_fixtures/readings_corpus/samples.csv)
+  SIZE_CAP 8388608 FILL ${CMAKE_CURRENT_LIST_DIR}/reading_fixtures/readings_corpus/samples.csv)
 tarvelo_add_fuzzer(fuzz_jtalk_trace
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_jtalk_trace.cpp
   LIBS tarvelo_reading
