@@ -340,6 +340,26 @@ TEST_F(TapeModule, ScriptsLoadUpToTheCap)
     EXPECT_EQ(TapeCount(), lines);
 }
 
+// Likewise readings.csv: one of exactly kMaxReadingFileSize bytes counts, a byte more is as none.
+TEST_F(TapeModule, ReadingsLoadUpToTheCap)
+{
+    const QByteArray entry = QStringLiteral("長尾,ながお\n").toUtf8();
+    const QByteArray comment = "# " + QByteArray(1000, '-') + '\n';
+    QByteArray readings = entry + comment.repeated((kMaxReadingFileSize - entry.size()) / comment.size());
+    readings.append(QByteArray(kMaxReadingFileSize - readings.size(), '\n'));
+    ASSERT_EQ(readings.size(), kMaxReadingFileSize);
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over ? "a byte past the cap" : "at the cap");
+        write(kReadingFileName, over ? readings + "\n" : readings);
+        calls.readings.clear();
+        loadFlags({0});
+        ASSERT_EQ(calls.readings.size(), 1u);
+        EXPECT_EQ(calls.readings[0] != nullptr, !over);
+        if (!over)
+            EXPECT_EQ(calls.readings[0]->reading(QStringLiteral("長尾")), QStringLiteral("ながお"));
+    }
+}
+
 // A readings.csv that cannot be read is as none: the script still loads and speaks.
 TEST_F(TapeModule, SpecialReadingsFilesAreLeftOut)
 {
