@@ -117,4 +117,14 @@ inline ToolRun RunBoundedTool(const QString& program, const QStringList& argumen
     return run;
 }
 
+// The same with the arguments as a shell takes them, so that printf can type bytes that are no
+// UTF-8 (a QProcess would pass its arguments on as UTF-8 text).
+inline ToolRun RunTypedTool(const QString& program, const char* arguments, const QString& workingDirectory,
+                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    return RunBoundedTool(QStringLiteral("/bin/sh"),
+                          {"-c", QStringLiteral("exec \"$0\" %1").arg(QLatin1String(arguments)), program}, env,
+                          workingDirectory);
+}
+
 } // namespace tarvelo::test

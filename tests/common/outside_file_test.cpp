@@ -156,24 +156,16 @@ TEST(OutsideFile, MovingHandsTheDescriptorOver)
 TEST(FilePath, NamesThatAreNotUtf8OpenByTheirBytes)
 {
     QTemporaryDir dir;
-    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff" "folder";
-    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    const FilePath file = FilePath::fromNative(folder + "/n\xe9.txt");
-    const int fd = ::open(file.native().constData(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "bytes", 5), 5);
-    ::close(fd);
+    test::NonUtf8Folder folder(dir);
+    const FilePath file = FilePath::fromNative(folder.put("n\xe9.txt", "bytes"));
 
     EXPECT_EQ(OutsideFile(file).readAll(100), QByteArray("bytes"));
     EXPECT_FALSE(OutsideFile(file.shown()).isOpen()); // the text form names another file
     EXPECT_FALSE(file.isText());
-    EXPECT_TRUE(file.shown().endsWith(QStringLiteral("/bad\uFFFDfolder/n\uFFFD.txt")));
-    EXPECT_EQ(file.folder().native(), folder);
-    EXPECT_EQ(file.folder().child(QStringLiteral("n\u00e9.txt")).native(), folder + "/n\xc3\xa9.txt");
+    EXPECT_TRUE(file.shown().endsWith(QStringLiteral("/bad\uFFFD/n\uFFFD.txt")));
+    EXPECT_EQ(file.folder().native(), folder.path());
+    EXPECT_EQ(file.folder().child(QStringLiteral("n\u00e9.txt")).native(), folder.path() + "/n\xc3\xa9.txt");
     EXPECT_TRUE(FilePath(QStringLiteral("駅/n\u00e9.txt")).isText());
-    // QTemporaryDir cannot see these names to remove them.
-    EXPECT_EQ(::unlink(file.native().constData()), 0);
-    EXPECT_EQ(::rmdir(folder.constData()), 0);
 }
 
 TEST(FilePath, FolderAndChild)

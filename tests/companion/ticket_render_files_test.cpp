@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -44,29 +43,21 @@ TEST(TicketRender, RefusesSpecialFilesAtOnceAndGoesOnWorking)
 TEST(TicketRender, NamesThatAreNotUtf8)
 {
     QTemporaryDir dir;
-    const QByteArray plugin = QFile::encodeName(dir.path()) + "/bad\xff.4SP";
+    tarvelo::test::NonUtf8Folder folder(dir);
     QFile sample(kSample);
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    const QByteArray bytes = sample.readAll();
-    FILE* file = std::fopen(plugin.constData(), "wb");
-    ASSERT_TRUE(file);
-    ASSERT_EQ(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file), size_t(bytes.size()));
-    std::fclose(file);
-    const auto typed = [&](const char* arguments) {
-        return RunBoundedTool(QStringLiteral("/bin/sh"),
-                              {"-c", QStringLiteral("exec \"$0\" %1").arg(QLatin1String(arguments)), kTool},
-                              QProcessEnvironment::systemEnvironment(), dir.path());
-    };
-    const ToolRun read = typed("\"$(printf 'bad\\377.4SP')\" ticket.png");
+    folder.put("plain.4SP", sample.readAll());
+    const QByteArray refused = folder.expect("ticket.png");
+
+    const ToolRun read = tarvelo::test::RunTypedTool(kTool, "\"$(printf 'bad\\377/plain.4SP')\" ticket.png", dir.path());
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("ticket.png"))));
-    const ToolRun refused = typed("\"$(printf 'bad\\377.4SP')\" \"$(printf 'out\\377.png')\"");
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("out\uFFFD.png: the name is not valid UTF-8")))
-        << refused.err.toStdString();
-    EXPECT_NE(::access((QFile::encodeName(dir.path()) + "/out\xff.png").constData(), F_OK), 0);
-    // QTemporaryDir cannot see this name to remove it.
-    EXPECT_EQ(::unlink(plugin.constData()), 0);
+    const ToolRun wrong = tarvelo::test::RunTypedTool(
+        kTool, "\"$(printf 'bad\\377/plain.4SP')\" \"$(printf 'bad\\377/ticket.png')\"", dir.path());
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("bad\uFFFD/ticket.png: the name is not valid UTF-8")))
+        << wrong.err.toStdString();
+    EXPECT_NE(::access(refused.constData(), F_OK), 0);
 }
 
 } // namespace

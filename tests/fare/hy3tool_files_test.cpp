@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvelo {
@@ -68,50 +67,35 @@ TEST(Hy3tool, RefusesSpecialFilesAtOnceAndGoesOnWorking)
     EXPECT_TRUE(good.out.startsWith(QStringLiteral("中央駅前,")));
 }
 
-// Names are typed as bytes through a shell, since a QProcess would pass them as UTF-8 text.
-ToolRun hy3toolTyped(const QString& folder, const char* arguments)
-{
-    return RunBoundedTool(QStringLiteral("/bin/sh"),
-                          {"-c", QStringLiteral("exec \"$0\" %1").arg(QLatin1String(arguments)), kTool},
-                          QProcessEnvironment::systemEnvironment(), folder);
-}
-
 // Files whose names are not valid UTF-8 open by their bytes; no file is written under such a name,
 // since the output goes through Qt, which knows names only as text.
 TEST(Hy3tool, NamesThatAreNotUtf8)
 {
     QTemporaryDir dir;
-    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
-    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    const QByteArray route = folder + "/25.hy3";
+    test::NonUtf8Folder folder(dir);
     QFile sample(kSampleRoute);
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    const QByteArray routeBytes = sample.readAll();
-    FILE* written = std::fopen(route.constData(), "wb");
-    ASSERT_TRUE(written);
-    ASSERT_EQ(std::fwrite(routeBytes.constData(), 1, size_t(routeBytes.size()), written), size_t(routeBytes.size()));
-    std::fclose(written);
+    const QByteArray route = sample.readAll();
+    folder.put("25.hy3", route);
+    const QByteArray refused = folder.expect("again.hy3");
 
-    const ToolRun dump = hy3toolTyped(dir.path(), "dump \"$(printf 'bad\\377/25.hy3')\" > route.csv");
+    const ToolRun dump = test::RunTypedTool(kTool, "dump \"$(printf 'bad\\377/25.hy3')\" > route.csv", dir.path());
     ASSERT_TRUE(dump.finished);
     EXPECT_EQ(dump.status, 0) << dump.err.toStdString();
-    const ToolRun pack = hy3toolTyped(dir.path(), "pack route.csv \"$(printf 'bad\\377/again.hy3')\"");
+    const ToolRun pack = test::RunTypedTool(kTool, "pack route.csv \"$(printf 'bad\\377/again.hy3')\"", dir.path());
     EXPECT_EQ(pack.status, 1);
     EXPECT_EQ(pack.err, QStringLiteral("hy3tool: bad\uFFFD/again.hy3: the name is not valid UTF-8, so no file can be "
                                        "written under it\n"));
-    EXPECT_NE(::access((folder + "/again.hy3").constData(), F_OK), 0);
-    const ToolRun back = hy3toolTyped(dir.path(), "pack route.csv again.hy3");
+    EXPECT_NE(::access(refused.constData(), F_OK), 0);
+    const ToolRun back = test::RunTypedTool(kTool, "pack route.csv again.hy3", dir.path());
     EXPECT_EQ(back.status, 0) << back.err.toStdString();
     QFile again(dir.filePath(QStringLiteral("again.hy3")));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), routeBytes);
+    EXPECT_EQ(again.readAll(), route);
 
-    const ToolRun missing = hy3toolTyped(dir.path(), "dump \"$(printf 'bad\\377/1.hy3')\"");
+    const ToolRun missing = test::RunTypedTool(kTool, "dump \"$(printf 'bad\\377/1.hy3')\"", dir.path());
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, QStringLiteral("hy3tool: bad\uFFFD/1.hy3: %1\n").arg(qt_error_string(ENOENT)));
-    // QTemporaryDir cannot see these names to remove them.
-    EXPECT_EQ(::unlink(route.constData()), 0);
-    EXPECT_EQ(::rmdir(folder.constData()), 0);
 }
 
 } // namespace

@@ -18,11 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarvelo {
 namespace {
@@ -169,37 +165,24 @@ TEST_F(Say, SpecialFilesAreRefusedAtOnce)
 // file included; the voice and the wave file, whose names go where names are text, are refused plainly.
 TEST_F(Say, NamesThatAreNotUtf8)
 {
-    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
-    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    const auto put = [&](const char* name, const QByteArray& bytes) {
-        FILE* file = std::fopen((folder + '/' + name).constData(), "wb");
-        ASSERT_TRUE(file);
-        ASSERT_EQ(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file), size_t(bytes.size()));
-        std::fclose(file);
-    };
-    put("5tp.csv", *toCp932(QStringLiteral("次は、長尾です。,1,1\r\n")));
-    put("readings.csv", QStringLiteral("長尾,ながお\n").toUtf8());
+    test::NonUtf8Folder folder(dir);
+    folder.put("5tp.csv", *toCp932(QStringLiteral("次は、長尾です。,1,1\r\n")));
+    folder.put("readings.csv", QStringLiteral("長尾,ながお\n").toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    const auto typed = [&](const char* arguments) {
-        return test::RunBoundedTool(QStringLiteral("/bin/sh"),
-                                    {"-c", QStringLiteral("exec \"$0\" %1").arg(QLatin1String(arguments)),
-                                     QStringLiteral(TARVELO_SAY)},
-                                    env, dir.path());
+    const auto typed = [&](const QByteArray& arguments) {
+        return test::RunTypedTool(QStringLiteral(TARVELO_SAY), arguments.constData(), dir.path(), env);
     };
     const test::ToolRun read = typed("--engine espeak --reading --file \"$(printf 'bad\\377/5tp.csv')\"");
     EXPECT_EQ(read.status, 0) << read.err.toStdString();
     EXPECT_EQ(read.out, QStringLiteral("ツギワ、ナガオデス。\n"));
     for (const char* option : {"-o", "--voice"}) {
         SCOPED_TRACE(option);
-        const test::ToolRun refused = typed(QByteArray(option).append(" \"$(printf 'bad\\377/x')\" x").constData());
+        const test::ToolRun refused = typed(QByteArray(option) + " \"$(printf 'bad\\377/x')\" x");
         EXPECT_EQ(refused.status, 1);
-        EXPECT_TRUE(refused.err.contains(QStringLiteral("bad\uFFFD/x: the name is not valid UTF-8"))) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("bad\uFFFD/x: the name is not valid UTF-8")))
+            << refused.err.toStdString();
     }
-    // QTemporaryDir cannot see these names to remove them.
-    for (const char* name : {"/5tp.csv", "/readings.csv"})
-        EXPECT_EQ(::unlink((folder + name).constData()), 0);
-    EXPECT_EQ(::rmdir(folder.constData()), 0);
 }
 
 TEST_F(Say, WritesTheSpeechToAWaveFile)
