@@ -5,6 +5,10 @@
 #include "common/outside_file.h"
 #include "sound/reading/kana.h"
 
+#include <QHash>
+#include <QStringList>
+#include <QStringTokenizer>
+
 namespace tarvelo {
 namespace {
 
