@@ -25,7 +25,6 @@ public:
     // False when the name holds bytes that are no UTF-8: it cannot be handed to anything that
     // takes names as text (Qt's files, other programs' command lines).
     bool isText() const;
-    bool isEmpty() const { return bytes_.isEmpty(); }
 
     // The folder the name is in ("." for a bare name), and a name inside this folder.
     FilePath folder() const;

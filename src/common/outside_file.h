@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <limits>
 #include <optional>
 
 struct stat;
