@@ -57,6 +57,13 @@ StartParse ParseStartOptions(const QStringList& arguments)
             o.exitWhenShown = true;
             continue;
         }
+        // The session manager restores the program with the session it saved; Qt reads it.
+        if (a == u"-session") {
+            if (i + 1 >= arguments.size())
+                return fail(QStringLiteral("-session needs the name of a saved session"));
+            ++i;
+            continue;
+        }
         QString value;
         if (a.startsWith(u"--scale=")) {
             value = a.mid(8);

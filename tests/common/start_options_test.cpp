@@ -30,6 +30,9 @@ TEST(StartOptions, CommandLines)
         {{"--scale"}, false, false, {}, "--scale needs a number"},
         {{"--bogus"}, false, false, {}, "unknown option --bogus"},
         {{"-platform", "xcb"}, false, false, {}, "unknown option -platform"},
+        {{"-session", "10d2c3e4f5_1766300000_123456"}, true, false, {}, ""},
+        {{"-session", "s1", "--scale", "2"}, true, false, 2.0, ""},
+        {{"-session"}, false, false, {}, "-session needs"},
         {{"01.hy3"}, false, false, {}, "unexpected argument 01.hy3"},
     };
     for (const auto& c : cases) {
