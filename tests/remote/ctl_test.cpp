@@ -58,6 +58,7 @@ TEST_F(CtlTest, CommandsDriveTheConsoleAndSayWhyNot)
         {{"backlight", "on3"}, 3, "backlight takes off, on1 or on2"},
         {{"route"}, 3, "route takes a route number"},
         {{"jump"}, 3, "unknown command \"jump\""},
+        {{QString(100000, u'j')}, 3, "unknown command \"jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj…(100000 characters)\"\n"},
         {{"--help"}, 0, "Exit status: 0 done, 1 refused"},
     };
     for (const auto& r : runs) {

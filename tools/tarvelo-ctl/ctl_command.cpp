@@ -1,6 +1,8 @@
 // ctl_command.cpp: the commands of tarvelo-ctl as one table of words and the calls they make.
 #include "ctl_command.h"
 
+#include "common/excerpt.h"
+
 #include <string_view>
 #include <variant>
 
@@ -97,7 +99,7 @@ CtlParse ParseCtl(const QStringList& arguments)
             return {call(choice), {}};
     }
     if (!known)
-        return wrong(QStringLiteral("unknown command \"%1\"").arg(command));
+        return wrong(QStringLiteral("unknown command \"%1\"").arg(tarvelo::Excerpt(command)));
     const QString words = wordsOf(command);
     return wrong(words.isEmpty() ? QStringLiteral("%1 takes no arguments").arg(command)
                                  : QStringLiteral("%1 takes %2").arg(command, words));
