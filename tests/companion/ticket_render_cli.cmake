@@ -1,4 +1,4 @@
-# ticket_render_cli.cmake: ticket-render refuses a pixel ratio outside Tarvelo's scales before drawing,
+# ticket_render_cli.cmake: ticket-render refuses a pixel ratio outside Tarvelo's scales and numbers that are none before drawing,
 # repeats long input from a plug-in only as a short excerpt, and refuses a ticket too costly to draw.
 #   cmake -DTOOL=<ticket-render> -DSAMPLES=<samples/plugins> -DWORK=<scratch folder> -P ticket_render_cli.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -9,6 +9,16 @@ foreach(ratio inf 1e300 nan -1 0 0.4 4.1 1000 two)
   expect_refusal(2 "--ratio takes a number from 0.5 to 4, the scales Tarvelo draws at, not \"${ratio}\"" ${WORK}/out.png
     ${SAMPLES}/plain.4SP ${WORK}/out.png --ratio ${ratio})
 endforeach()
+
+# The numbers of a ticket are whole numbers; anything else is refused, not drawn as 0.
+foreach(case "route;x" "ticket;1.5" "position;1e3" "company;-")
+  list(GET case 0 option)
+  list(GET case 1 value)
+  expect_refusal(2 "--${option} takes a whole number, not \"${value}\"" ${WORK}/out.png
+    ${SAMPLES}/plain.4SP ${WORK}/out.png --${option} ${value})
+endforeach()
+expect_exit(0 ${SAMPLES}/plain.4SP ${WORK}/out.png --company -1 --route 301)
+file(REMOVE ${WORK}/out.png)
 
 # The picture's size, from its PNG header: width and height after the 16 bytes before them.
 foreach(case "0.5;00000064" "2;00000190" "4;00000320")

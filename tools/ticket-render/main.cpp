@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <map>
 
 int main(int argc, char** argv)
 {
@@ -55,6 +56,19 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // A number that is not one would otherwise draw as 0, as if it had been given.
+    std::map<QString, int> numbers;
+    for (const char* name : {"route", "ticket", "position", "company"}) {
+        const QString option = QString::fromLatin1(name);
+        bool read = false;
+        numbers[option] = cli.value(option).toInt(&read);
+        if (!read) {
+            std::fprintf(stderr, "ticket-render: --%s takes a whole number, not \"%s\"\n", name,
+                         qPrintable(tarvelo::Excerpt(cli.value(option))));
+            return 2;
+        }
+    }
+
     // The plug-in is opened by the bytes it was named with; the picture is written through Qt,
     // which knows names only as text.
     if (args.size() == 2 && !tarvelo::FilePath::fromArgument(args[1], argc, argv).isText()) {
@@ -76,7 +90,7 @@ int main(int argc, char** argv)
     QImage image = tarvelo::DeviceImage(QSize(h.width, h.height), ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    auto number = [&](const char* name) { return cli.value(QString::fromLatin1(name)).toInt(); };
+    auto number = [&](const char* name) { return numbers.at(QString::fromLatin1(name)); };
     companion::ticket::drawTicket(painter, *read.plugin,
                                   {cli.value(QStringLiteral("stop")), cli.value(QStringLiteral("date")),
                                    cli.value(QStringLiteral("time")), number("route"), number("ticket"),
