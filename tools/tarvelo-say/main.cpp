@@ -32,7 +32,8 @@ constexpr int kGapMs = 500; // between the texts of one wave file
 const char kUsage[] = R"(Usage:
   tarvelo-say [--engine jtalk|espeak] [--voice FILE] TEXT...        speak the texts
   tarvelo-say [--engine jtalk|espeak] [--voice FILE] --file NNtp.csv  speak every entry of an announcement file
-  add -o OUT.wav to write the speech to a wave file instead, or --reading to print the readings
+  tarvelo-say ... -o OUT.wav                                          write the speech to a wave file instead
+  tarvelo-say ... --reading                                           print the readings instead
   tarvelo-say --help                                                  show this text
 )";
 
