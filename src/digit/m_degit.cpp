@@ -161,7 +161,9 @@ void M_Degit::setSettingsDirect(qint16 zeroMode, qint16 shift, qint16 fillZero)
 
 void M_Degit::redraw()
 {
-    fitImage();
+    // Asking the widget for its screen's ratio costs more than drawing a cell, so a redraw keeps
+    // the ratio the image has; a paint on a screen of another ratio draws the cell afresh.
+    fitImage(image_.isNull() ? devicePixelRatio() : image_.devicePixelRatio());
     RenderDigits(image_, p_);
     drawn_ = p_;
     update();
@@ -180,11 +182,10 @@ void M_Degit::fitToKeta()
 }
 
 // The backing image follows the cell's size; what it showed stays, new area shows the background.
-// It holds the device pixels of the screen the cell is on: on another screen the cell draws
-// afresh what it showed, at the new pixel ratio.
-void M_Degit::fitImage()
+// It holds the device pixels of a ratio: given another one, the cell draws afresh what it
+// showed, at the new ratio.
+void M_Degit::fitImage(qreal ratio)
 {
-    const qreal ratio = devicePixelRatio();
     if (image_.devicePixelRatio() != ratio) {
         image_ = tarvelo::DeviceImage(size(), ratio);
         RenderDigits(image_, drawn_);
@@ -203,14 +204,14 @@ void M_Degit::fitImage()
 
 void M_Degit::paintEvent(QPaintEvent*)
 {
-    fitImage();
+    fitImage(devicePixelRatio());
     QPainter p(this);
     p.drawImage(0, 0, image_);
 }
 
 void M_Degit::resizeEvent(QResizeEvent*)
 {
-    fitImage();
+    fitImage(devicePixelRatio());
 }
 
 void M_Degit::mouseDoubleClickEvent(QMouseEvent* event)

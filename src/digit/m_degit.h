@@ -68,7 +68,7 @@ public:
     void setSettingsDirect(qint16 zeroMode, qint16 shift, qint16 fillZero);
     void redraw();
 
-    // The backing image the cell repaints from, in the device pixels of its screen.
+    // The backing image the cell repaints from, in the device pixels of the screen it last painted on.
     const QImage& image() const { return image_; }
     QSize sizeHint() const override;
 
@@ -82,7 +82,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void fitImage();
+    void fitImage(qreal ratio);
     void fitToKeta();
 
     DigitRenderParams p_;

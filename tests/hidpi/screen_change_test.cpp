@@ -56,6 +56,23 @@ TEST_F(ScreenChange, BoardDrawsItsCellsAndPanelForTheNewScreen)
         EXPECT_EQ(board.imgRes(m).devicePixelRatio(), 2.0) << m;
 }
 
+// A cell given a value while hidden on its way to another screen draws it there when it shows.
+TEST_F(ScreenChange, HiddenCellShowsWhatItWasGivenMeanwhile)
+{
+    QWidget window;
+    auto* cell = new M_Degit(&window);
+    window.resize(cell->size());
+    window.show();
+    moveTo(window, plain);
+    window.hide();
+    window.move(twice->geometry().topLeft() + QPoint(20, 20));
+    cell->setValue(qint16(905));
+    window.show();
+    moveTo(window, twice);
+    EXPECT_EQ(cell->image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(ShownBy(*cell), QStringLiteral(" 905"));
+}
+
 // A user's picture stays as it is; the built-in pictures held for the other modes are redrawn.
 TEST_F(ScreenChange, UserPanelStaysTheUsersPicture)
 {
