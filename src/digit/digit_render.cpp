@@ -13,48 +13,56 @@
 
 namespace {
 
+const SegmentFace& faceOf(const DigitRenderParams& p)
+{
+    return SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
+}
+
+int pitchOf(const SegmentFace& face, const DigitRenderParams& p)
+{
+    return face.advance(p.DegitSize, p.DigitBold) + p.CharExtra;
+}
+
 // Lays the characters of `text` from logical x at a fixed pitch, skipping those outside the cell.
-// Each glyph starts on the device pixel nearest to its logical place.
-void drawText(QImage& target, const SegmentFace& face, const DigitRenderParams& p, int x, const QString& text, QRgb colour)
+// Each glyph starts on the device pixel nearest to its logical place; where one glyph's place
+// ends, the next one's begins.
+void drawText(QImage& target, const GlyphSet& glyphs, int pitch, int x, const QString& text, QRgb colour)
 {
     const qreal ratio = target.devicePixelRatio();
-    const int pitch = DigitPitch(p);
+    const int top = TextTop(ratio);
+    int left = tarvelo::ToDevice(x, ratio);
     for (QChar c : text) {
-        const int left = tarvelo::ToDevice(x, ratio);
         if (left >= target.width())
             break;
-        if (tarvelo::ToDevice(x + pitch, ratio) > 0)
-            GlyphOf(face, p.DegitSize, p.DigitBold, ratio, c).stamp(target, left, TextTop(ratio), colour);
         x += pitch;
+        const int right = tarvelo::ToDevice(x, ratio);
+        if (right > 0)
+            glyphs[c].stamp(target, left, top, colour);
+        left = right;
     }
 }
 
 // The background with its unlit row depends on none of the value settings, so a whole board
 // shares one; it is drawn once and copied for as long as its inputs stay the same.
-const QImage& unlitRow(const SegmentFace& face, const DigitRenderParams& p, const QImage& target)
+const QImage& unlitRow(const GlyphSet& glyphs, int pitch, int width, const DigitRenderParams& p, const QImage& target)
 {
     struct Key {
         QSize size;
-        qreal ratio;
-        int face, eights, pitch;
-        qint16 degitSize;
-        bool bold;
+        const GlyphSet* glyphs;
+        int eights, pitch;
         tarvelo::Colour back, base;
         bool operator==(const Key&) const = default;
     };
     static std::optional<Key> drawnFor;
     static QImage row;
-    const int pitch = DigitPitch(p);
     // The row is at most as long as the cell is wide, however large Keta is.
-    const int width = tarvelo::LogicalSize(target).width();
     const int eights = std::clamp(p.Keta > 0 ? int(p.Keta) : 0, 0, pitch > 0 ? width / pitch + 1 : 1);
-    const Key key{target.size(), target.devicePixelRatio(), face.index(), eights, pitch, p.DegitSize, p.DigitBold,
-                  p.BackColor,   p.BaseForeColor};
+    const Key key{target.size(), &glyphs, eights, pitch, p.BackColor, p.BaseForeColor};
     if (drawnFor != key) {
         row = QImage(target.size(), QImage::Format_RGB32);
-        row.setDevicePixelRatio(key.ratio);
+        row.setDevicePixelRatio(target.devicePixelRatio());
         row.fill(tarvelo::toQRgb(p.BackColor));
-        drawText(row, face, p, 0, QString(eights, u'8'), tarvelo::toQRgb(p.BaseForeColor));
+        drawText(row, glyphs, pitch, 0, QString(eights, u'8'), tarvelo::toQRgb(p.BaseForeColor));
         drawnFor = key;
     }
     return row;
@@ -64,14 +72,14 @@ const QImage& unlitRow(const SegmentFace& face, const DigitRenderParams& p, cons
 
 int DigitPitch(const DigitRenderParams& p)
 {
-    return SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle)).advance(p.DegitSize, p.DigitBold) + p.CharExtra;
+    return pitchOf(faceOf(p), p);
 }
 
 QPoint SegmentPixel(const DigitRenderParams& p, int position, Segment s, qreal ratio)
 {
-    const SegmentFace& face = SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
+    const SegmentFace& face = faceOf(p);
     const QPointF centre = face.segmentCentre(s, p.DegitSize, p.DigitBold, ratio);
-    return {tarvelo::ToDevice(position * DigitPitch(p), ratio) + int(std::floor(centre.x())),
+    return {tarvelo::ToDevice(position * pitchOf(face, p), ratio) + int(std::floor(centre.x())),
             TextTop(ratio) + int(std::floor(centre.y()))};
 }
 
@@ -81,12 +89,14 @@ void RenderDigits(QImage& target, const DigitRenderParams& p)
         return;
     if (target.format() != QImage::Format_RGB32)
         target.convertTo(QImage::Format_RGB32);
-    const SegmentFace& face = SegmentFace::named(SegmentFace::nameForStyle(p.DegitStyle));
-    const QString shown = DisplayedText(p.Value, p.Keta, p.ZeroMode, p.FillZero, p.Shift);
-    const int pitch = DigitPitch(p);
-
-    const QImage& unlit = unlitRow(face, p, target);
-    std::memcpy(target.bits(), unlit.constBits(), std::size_t(unlit.sizeInBytes()));
+    // The face, its pitch and its glyphs are looked up once for the whole cell.
+    const SegmentFace& face = faceOf(p);
+    const int pitch = pitchOf(face, p);
+    const GlyphSet& glyphs = GlyphsOf(face, p.DegitSize, p.DigitBold, target.devicePixelRatio());
     const int width = tarvelo::LogicalSize(target).width();
-    drawText(target, face, p, width - int(shown.size()) * pitch, shown, tarvelo::toQRgb(p.DegitForeColor));
+    const QString shown = DisplayedText(p.Value, p.Keta, p.ZeroMode, p.FillZero, p.Shift);
+
+    const QImage& unlit = unlitRow(glyphs, pitch, width, p, target);
+    std::memcpy(target.bits(), unlit.constBits(), std::size_t(unlit.sizeInBytes()));
+    drawText(target, glyphs, pitch, width - int(shown.size()) * pitch, shown, tarvelo::toQRgb(p.DegitForeColor));
 }

@@ -68,14 +68,15 @@ void GlyphMask::stamp(QImage& target, int x, int y, QRgb colour) const
     }
 }
 
-namespace {
-
-using GlyphSet = std::array<GlyphMask, 128>;
-
-GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio)
+const GlyphMask& GlyphSet::operator[](QChar c) const
 {
-    GlyphSet set;
-    for (int c = 0; c < int(set.size()); ++c) {
+    static const GlyphMask nothing;
+    return c.unicode() < masks_.size() ? masks_[c.unicode()] : nothing;
+}
+
+GlyphSet::GlyphSet(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio)
+{
+    for (int c = 0; c < int(masks_.size()); ++c) {
         if (!LitSegments(QChar(c)))
             continue;
         QImage drawing(face.glyphSize(degitSize, bold, ratio), QImage::Format_ARGB32_Premultiplied);
@@ -84,10 +85,11 @@ GlyphSet rasterise(const SegmentFace& face, qint16 degitSize, bool bold, qreal r
         p.setRenderHint(QPainter::Antialiasing, face.smooth());
         p.fillPath(face.glyphPath(QChar(c), degitSize, bold, ratio), Qt::white);
         p.end();
-        set[c] = GlyphMask(drawing);
+        masks_[c] = GlyphMask(drawing);
     }
-    return set;
 }
+
+namespace {
 
 using FaceSets = std::array<std::unique_ptr<GlyphSet>, SegmentFace::kFaceCount * kSizeClassCount * 2>;
 
@@ -104,14 +106,11 @@ FaceSets& setsFor(qreal ratio)
 } // namespace
 
 // Built on first use, on the one user-interface thread that draws every cell.
-const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio, QChar c)
+const GlyphSet& GlyphsOf(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio)
 {
-    static const GlyphMask nothing;
-    if (c.unicode() >= 128)
-        return nothing;
     const qint16 size = qint16(SizeClassIndex(degitSize));
     auto& set = setsFor(ratio)[(face.index() * kSizeClassCount + size) * 2 + (bold ? 1 : 0)];
     if (!set)
-        set = std::make_unique<GlyphSet>(rasterise(face, size, bold, ratio));
-    return (*set)[c.unicode()];
+        set = std::make_unique<GlyphSet>(face, size, bold, ratio);
+    return *set;
 }

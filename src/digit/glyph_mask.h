@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRgb>
 
+#include <array>
 #include <vector>
 
 class GlyphMask {
@@ -30,6 +31,19 @@ private:
     std::vector<Edge> edges_;
 };
 
-// The cached glyph of c in a face at a size class, in device pixels of a ratio; characters
-// without segments draw nothing.
-const GlyphMask& GlyphOf(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio, QChar c);
+// The glyphs of one face at one size class and weight, in device pixels of one ratio.
+class GlyphSet {
+public:
+    // Rasterises every character that lights a segment.
+    GlyphSet(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio);
+
+    // Characters without segments draw nothing.
+    const GlyphMask& operator[](QChar c) const;
+
+private:
+    std::array<GlyphMask, 128> masks_;
+};
+
+// The cached glyphs of a face at a size class and weight, in device pixels of a ratio; a cell
+// looks its set up once and then takes each character's glyph from it.
+const GlyphSet& GlyphsOf(const SegmentFace& face, qint16 degitSize, bool bold, qreal ratio);
