@@ -1,12 +1,11 @@
 // board_ratio_bench.cpp: a full refresh of the board (84 new fares, then the window repainted) on a
 // screen of ratio 2 beside the same on a plain screen, both screens in one run.
-#include "bench_app.h"
+#include "bench_screens.h"
 #include "board/form1.h"
 #include "digit/m_degit.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +19,11 @@ qint16 fareOf(int cell, int refresh)
     return qint16(100 + (cell * 37 + refresh * 11) % 900);
 }
 
-QScreen* screenOfRatio(qreal ratio)
-{
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->devicePixelRatio() == ratio)
-            return screen;
-    return nullptr;
-}
-
 // Fares into every cell (the cells draw themselves), then, for a full refresh, the whole window
 // painted as a screen shows it.
 void refresh(benchmark::State& state, qreal ratio, bool paint)
 {
-    QScreen* screen = screenOfRatio(ratio);
+    QScreen* screen = tarvelo::ScreenOfRatio(ratio);
     if (!screen) {
         state.SkipWithError("no screen of that ratio");
         return;
@@ -76,14 +67,5 @@ BENCHMARK_CAPTURE(BM_CellsDraw, ratio_2, 2.0)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // Two offscreen screens side by side: a plain one and one of ratio 2.
-    QTemporaryFile screens;
-    if (!screens.open())
-        return 1;
-    screens.write(R"({"screens": [
-        {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "double", "x": 1280, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
-    screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    return tarvelo::RunWindowBenchmarks(argc, argv);
+    return tarvelo::RunOnTwoScreens(argc, argv);
 }

@@ -1,8 +1,11 @@
-// board_refresh_bench.cpp: one refresh of the board's 84 fare cells, against QLCDNumber and the floor.
+// board_refresh_bench.cpp: one refresh of the board's 84 fare cells at ratios 1 and 2, against QLCDNumber and the floor.
+#include "bench_screens.h"
 #include "digit/m_degit.h"
 
+#include <QApplication>
 #include <QLCDNumber>
 #include <QPainter>
+#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr int kCells = 84;
+constexpr int kColumns = 12;
 constexpr QSize kCellSize(52, 20);
 
 // New three-digit fares each refresh, different from cell to cell.
@@ -20,14 +24,31 @@ int fareOf(int cell, int refresh)
     return 100 + (cell * 37 + refresh * 11) % 900;
 }
 
-void BM_MDegitBoardRefresh(benchmark::State& state)
+// The cells as the board holds them: children of a window shown on a screen of the ratio, so
+// that each one draws in that screen's device pixels and schedules its repaint there.
+void BM_MDegitBoardRefresh(benchmark::State& state, qreal ratio)
 {
-    std::vector<std::unique_ptr<M_Degit>> cells;
+    QScreen* screen = tarvelo::ScreenOfRatio(ratio);
+    if (!screen) {
+        state.SkipWithError("no screen of that ratio");
+        return;
+    }
+    QWidget board;
+    board.setScreen(screen);
+    board.move(screen->geometry().topLeft());
+    board.resize(kColumns * kCellSize.width(), kCells / kColumns * kCellSize.height());
+    std::vector<M_Degit*> cells;
     for (int i = 0; i < kCells; ++i) {
-        cells.push_back(std::make_unique<M_Degit>());
-        cells.back()->resize(kCellSize);
+        cells.push_back(new M_Degit(&board));
+        cells.back()->setGeometry(QRect(QPoint(i % kColumns * kCellSize.width(), i / kColumns * kCellSize.height()), kCellSize));
         cells.back()->setDegitStyle(1);
         cells.back()->ResetDegit(false);
+    }
+    board.show();
+    QApplication::processEvents();
+    if (cells.front()->image().devicePixelRatio() != ratio) {
+        state.SkipWithError("the cells are not on their screen");
+        return;
     }
     int refresh = 0;
     for (auto _ : state) {
@@ -37,7 +58,8 @@ void BM_MDegitBoardRefresh(benchmark::State& state)
         ++refresh;
     }
 }
-BENCHMARK(BM_MDegitBoardRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MDegitBoardRefresh, ratio_1, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MDegitBoardRefresh, ratio_2, 2.0)->Unit(benchmark::kMicrosecond);
 
 void BM_QLCDNumberBoardRefresh(benchmark::State& state)
 {
@@ -60,17 +82,26 @@ void BM_QLCDNumberBoardRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_QLCDNumberBoardRefresh)->Unit(benchmark::kMicrosecond);
 
-void BM_ClearFloor(benchmark::State& state)
+// Every cell's device pixels cleared to its background, as the least a refresh must do.
+void BM_ClearFloor(benchmark::State& state, qreal ratio)
 {
-    std::vector<QImage> images(kCells, QImage(kCellSize, QImage::Format_RGB32));
+    std::vector<QImage> images(kCells, QImage(kCellSize * ratio, QImage::Format_RGB32));
+    for (QImage& image : images)
+        image.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         for (QImage& image : images) {
             QPainter p(&image);
-            p.fillRect(image.rect(), QColor(0x80, 0x80, 0x80));
+            p.fillRect(QRect(QPoint(0, 0), kCellSize), QColor(0x80, 0x80, 0x80));
         }
         benchmark::DoNotOptimize(images.back().constBits());
     }
 }
-BENCHMARK(BM_ClearFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClearFloor, ratio_1, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClearFloor, ratio_2, 2.0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return tarvelo::RunOnTwoScreens(argc, argv);
+}
