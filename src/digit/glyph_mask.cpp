@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,25 +23,53 @@ int snappedAlpha(QRgb pixel)
     return a >= 250 ? 255 : a <= 5 ? 0 : a;
 }
 
+// Colours n pixels from p. Glyph runs are short, so four pixels at a time, with the last four
+// overlapping the ones before, cost fewer steps than a loop that finishes pixel by pixel.
+void fillRun(QRgb* p, int n, QRgb colour)
+{
+    if (n < 4) {
+        std::fill(p, p + n, colour);
+        return;
+    }
+    const std::array<QRgb, 4> four{colour, colour, colour, colour};
+    QRgb* const last = p + n - 4;
+    for (; p < last; p += 4)
+        std::memcpy(p, four.data(), sizeof four);
+    std::memcpy(last, four.data(), sizeof four);
+}
+
 } // namespace
 
 GlyphMask::GlyphMask(const QImage& drawing)
 {
+    // The runs that reached the row above: a run of this row with the same columns extends one.
+    std::vector<std::size_t> above, reaching;
     for (int y = 0; y < drawing.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        reaching.clear();
         for (int x = 0; x < drawing.width();) {
             const int a = snappedAlpha(line[x]);
             if (a == 255) {
                 const int start = x;
                 while (x < drawing.width() && snappedAlpha(line[x]) == 255)
                     ++x;
-                runs_.push_back({short(y), short(start), short(x)});
+                const auto same = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
+                    return runs_[i].x0 == start && runs_[i].x1 == x;
+                });
+                if (same != above.end()) {
+                    ++runs_[*same].y1;
+                    reaching.push_back(*same);
+                } else {
+                    reaching.push_back(runs_.size());
+                    runs_.push_back({short(y), short(y + 1), short(start), short(x)});
+                }
                 continue;
             }
             if (a > 0)
                 edges_.push_back({short(x), short(y), static_cast<unsigned char>(a)});
             ++x;
         }
+        above.swap(reaching);
     }
 }
 
@@ -51,12 +81,12 @@ void GlyphMask::stamp(QImage& target, int x, int y, QRgb colour) const
     const qsizetype stride = target.bytesPerLine();
     const auto row = [&](int ty) { return reinterpret_cast<QRgb*>(bits + ty * stride); };
     for (const Run& r : runs_) {
-        const int ty = y + r.y;
+        const int y0 = std::max(y + r.y0, 0);
+        const int y1 = std::min(y + r.y1, height);
         const int x0 = std::max(x + r.x0, 0);
         const int x1 = std::min(x + r.x1, width);
-        if (ty < 0 || ty >= height || x0 >= x1)
-            continue;
-        std::fill(row(ty) + x0, row(ty) + x1, colour);
+        for (int ty = y0; ty < y1 && x0 < x1; ++ty)
+            fillRun(row(ty) + x0, x1 - x0, colour);
     }
     for (const Edge& e : edges_) {
         const int tx = x + e.x;

@@ -21,7 +21,7 @@ public:
 
 private:
     struct Run {
-        short y, x0, x1; // fully covered pixels [x0, x1) of row y
+        short y0, y1, x0, x1; // fully covered pixels [x0, x1) of the rows [y0, y1)
     };
     struct Edge {
         short x, y;
