@@ -1,10 +1,13 @@
-// chimei_ctl.cpp: the stop-name control's properties, the layout of a name and the timer behind its scroll.
+// chimei_ctl.cpp: the stop-name control's properties, the layout of a name and the timer that steps its scroll.
 #include "stopname/chimei_ctl.h"
 
 #include "stopname/backed_picture.h"
 #include "stopname/chimei_layout.h"
 #include "stopname/dot16.h"
 #include "stopname/glyph_cell.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace tarvelo {
 
@@ -18,8 +21,6 @@ constexpr Colour kDesignBackColor = 0x404040;
 constexpr Colour kDesignForeColor = 0x80C0FF;
 constexpr QSize kFlatWindowSize{35, 185};
 constexpr QSize kRaisedWindowSize{37, 195};
-// One step per display frame; the passes within it are counted by the clock.
-constexpr int kFrameMs = 16;
 
 } // namespace
 
@@ -38,7 +39,7 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget* parent)
     Picture2_->resize(kWindowSize);
     setWindowBackColor(Picture1_->backColor());
     resize(kWindowSize);
-    scrollTimer_.setInterval(kFrameMs);
+    scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);
     connect(&scrollTimer_, &QTimer::timeout, this, &ChimeiCtl_B::stepScroll);
 }
@@ -86,13 +87,17 @@ void ChimeiCtl_B::Refresh()
 
 void ChimeiCtl_B::setSpeed(qint16 v)
 {
+    catchUpScroll();
     speed_ = v;
+    scheduleStep();
     emit propertyChanged(QStringLiteral("Speed"));
 }
 
 void ChimeiCtl_B::setScrollStartWait(qint32 v)
 {
+    catchUpScroll();
     scrollStartWait_ = v;
+    scheduleStep();
     emit propertyChanged(QStringLiteral("ScrollStartWait"));
 }
 
@@ -159,8 +164,7 @@ void ChimeiCtl_B::SetChimei(const QString& strText)
     // A hidden strip (the board's usually is) keeps its scroll paused instead of ticking.
     scroll_.start(clock_(), Picture2_->height(), layout.stripHeight, scrollStartWait_, !isVisible());
     moveStrip(scroll_.top());
-    if (isVisible())
-        scrollTimer_.start();
+    scheduleStep();
     Refresh();
 }
 
@@ -183,8 +187,7 @@ void ChimeiCtl_B::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     scroll_.resume(clock_());
-    if (scroll_.running())
-        scrollTimer_.start();
+    scheduleStep();
 }
 
 void ChimeiCtl_B::hideEvent(QHideEvent* event)
@@ -204,8 +207,29 @@ void ChimeiCtl_B::setWindowBackColor(Colour c)
 
 void ChimeiCtl_B::stepScroll()
 {
+    catchUpScroll();
+    lastStep_ = clock_();
+    scheduleStep();
+}
+
+void ChimeiCtl_B::catchUpScroll()
+{
+    if (!scroll_.running())
+        return;
     scroll_.advance(clock_(), speed_, scrollStartWait_);
     moveStrip(scroll_.top());
+}
+
+// The timer wakes when the window is next to show the strip elsewhere, not before: each
+// visible step comes at its time, and between steps, out of sight or waiting, nothing runs.
+void ChimeiCtl_B::scheduleStep()
+{
+    const std::optional<qint64> due = scroll_.nextStep(lastStep_, speed_, scrollStartWait_);
+    if (!due) {
+        scrollTimer_.stop();
+        return;
+    }
+    scrollTimer_.start(int(std::clamp<qint64>(*due - clock_(), 0, INT_MAX)));
 }
 
 void ChimeiCtl_B::moveStrip(int top)

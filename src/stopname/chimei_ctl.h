@@ -95,6 +95,9 @@ protected:
 private:
     void setWindowBackColor(Colour c);
     void stepScroll();
+    // Runs the passes due by now and shows where they leave the strip.
+    void catchUpScroll();
+    void scheduleStep();
     void moveStrip(int top);
 
     QWidget* Picture2_;
@@ -109,6 +112,7 @@ private:
 
     stopname::ChimeiScroll scroll_;
     QTimer scrollTimer_;
+    qint64 lastStep_ = 0; // clock time of the last step the timer ran
     QElapsedTimer sinceCreation_;
     Clock clock_;
 };

@@ -226,6 +226,19 @@ TEST_F(ChimeiCtlScroll, NewNameEndsTheRunningScroll)
     EXPECT_TRUE(stripReaches(172));
 }
 
+// The passes already due run at the Speed they were due at; the new one counts from then.
+TEST_F(ChimeiCtlScroll, ANewSpeedMovesTheStripOnFromWhereItIs)
+{
+    ctl.SetChimei(kSevenUnits);
+    now = 150;
+    ASSERT_TRUE(stripReaches(142));
+    now = 160;
+    ctl.setSpeed(400);
+    EXPECT_EQ(ctl.stripGeometry().top(), 132);
+    now = 170;
+    EXPECT_TRUE(stripReaches(112));
+}
+
 TEST_F(ChimeiCtlScroll, HiddenStripHoldsItsPlace)
 {
     ctl.SetChimei(kSevenUnits);

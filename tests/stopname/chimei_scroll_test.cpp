@@ -72,12 +72,60 @@ TEST(ChimeiScroll, SpeedBelowOneMovesAsOneAndANegativeWaitIsNoWait)
     }
 }
 
+// What the window shows: the strip's top while any of it is in sight, else nothing.
+constexpr int kNothing = 1 << 20;
+
+int shownBy(const ChimeiScroll& s)
+{
+    return s.top() < kWindow && s.top() + kStrip > 0 ? s.top() : kNothing;
+}
+
+// Stepping the clock a millisecond at a time through two cycles, the window shows the strip
+// otherwise exactly when nextChange foresaw it the moment before: never sooner, never later,
+// also across the stretch above the window, the wrap and the wait.
+TEST(ChimeiScroll, NextChangeForeseesEveryChangeOfWhatTheWindowShows)
+{
+    for (const int speed : {1, 5, 13, 200, 2000}) {
+        SCOPED_TRACE(testing::Message() << "Speed " << speed);
+        ChimeiScroll s;
+        s.start(0, kWindow, kStrip, kWait);
+        const qint64 cycle = kWait + (kRise * 200 + speed - 1) / speed;
+        int shown = shownBy(s);
+        qint64 foreseen = *s.nextChange(speed, kWait);
+        int changes = 0;
+        for (qint64 now = 1; now <= 2 * cycle; ++now) {
+            s.advance(now, speed, kWait);
+            const bool changed = shownBy(s) != shown;
+            ASSERT_EQ(changed, now == foreseen) << "at " << now;
+            if (changed) {
+                ++changes;
+                shown = shownBy(s);
+                foreseen = *s.nextChange(speed, kWait);
+            }
+        }
+        EXPECT_GT(changes, 2 * 2);
+    }
+}
+
+// Changes closer together than a display frame are shown a frame apart; others at their time.
+TEST(ChimeiScroll, NextStepKeepsAFrameBetweenSteps)
+{
+    ChimeiScroll s;
+    s.start(0, kWindow, kStrip, 0);
+    EXPECT_EQ(s.nextStep(0, 2000, 0), ChimeiScroll::kFrameMs);
+    EXPECT_EQ(s.nextStep(0, 5, 0), 21); // 191.5 still shows at 192
+    s.advance(21, 5, 0);
+    EXPECT_EQ(s.top(), 191);
+    EXPECT_EQ(s.nextStep(21, 5, 0), 61);
+}
+
 TEST(ChimeiScroll, PausedTimeIsLeftOut)
 {
     ChimeiScroll s;
     s.start(0, kWindow, kStrip, kWait);
     s.advance(kWait + 50, kOnePixel, kWait);
     s.pause(kWait + 50);
+    EXPECT_FALSE(s.nextChange(kOnePixel, kWait)) << "nothing falls due while paused";
     s.advance(5000, kOnePixel, kWait);
     EXPECT_EQ(s.top(), 142);
     s.resume(5000);
@@ -100,6 +148,7 @@ TEST(ChimeiScroll, StopLeavesTheStripAtTheTop)
     s.advance(50, kOnePixel, 0);
     s.stop();
     EXPECT_FALSE(s.running());
+    EXPECT_FALSE(s.nextChange(kOnePixel, 0));
     EXPECT_EQ(s.top(), 0);
     s.advance(500, kOnePixel, 0);
     EXPECT_EQ(s.top(), 0);
