@@ -1,10 +1,16 @@
-// chimei_bench.cpp: SetChimei of a 20-character name, and process CPU over a second of scrolling against an idle second.
+// chimei_bench.cpp: SetChimei of a 20-character name, and process CPU over a second of scrolling against an
+// idle second and against the bare wake-ups of the same steps.
 #include "stopname/chimei_ctl.h"
+#include "stopname/chimei_layout.h"
+#include "stopname/chimei_scroll.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -18,6 +24,21 @@ double processCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// Runs the event loop for one second per iteration; the counter is the share of one core the
+// process used meanwhile.
+void measureLoopSeconds(benchmark::State& state)
+{
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu += processCpuSeconds() - start;
+    }
+    state.counters["core_percent"] = benchmark::Counter(100 * cpu / double(state.iterations()));
+}
+
 void BM_SetChimeiTwentyCharacters(benchmark::State& state)
 {
     tarvelo::ChimeiCtl_B ctl;
@@ -29,8 +50,7 @@ void BM_SetChimeiTwentyCharacters(benchmark::State& state)
 BENCHMARK(BM_SetChimeiTwentyCharacters)->Unit(benchmark::kMicrosecond);
 
 // One second of the event loop with the strip scrolling (Speed as the first argument) or
-// idle (Speed 0), on screen or hidden as the board's strip is (second argument 1 or 0);
-// the counter is the share of one core the process used meanwhile.
+// idle (Speed 0), on screen or hidden as the board's strip is (second argument 1 or 0).
 void BM_EventLoopSecond(benchmark::State& state)
 {
     const auto speed = qint16(state.range(0));
@@ -43,15 +63,7 @@ void BM_EventLoopSecond(benchmark::State& state)
     ctl->applyStored({.ForeColor = 0x80C0FF, .Speed = speed, .ScrollStartWait = 0, .Appearance = 0});
     ctl->SetChimei(speed > 0 ? kTwentyChars : QStringLiteral("駅前"));
     QCoreApplication::processEvents();
-    double cpu = 0;
-    for (auto _ : state) {
-        const double start = processCpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        cpu += processCpuSeconds() - start;
-    }
-    state.counters["core_percent"] = benchmark::Counter(100 * cpu / double(state.iterations()));
+    measureLoopSeconds(state);
     state.counters["scrolling"] = ctl->scrolling();
 }
 BENCHMARK(BM_EventLoopSecond)
@@ -61,6 +73,39 @@ BENCHMARK(BM_EventLoopSecond)
     ->Args({200, 1})
     ->Args({2000, 1})
     ->Args({5, 0})
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of a scroll at a Speed: the thread woken at the very times the strip above shows
+// a step, and nothing moved or painted.
+void BM_StepWakeupsAlone(benchmark::State& state)
+{
+    const auto speed = int(state.range(0));
+    tarvelo::stopname::ChimeiScroll scroll;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    qint64 lastStep = 0;
+    const auto schedule = [&] {
+        if (const auto due = scroll.nextStep(lastStep, speed, 0))
+            timer.start(int(std::max<qint64>(*due - clock.elapsed(), 0)));
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        lastStep = clock.elapsed();
+        scroll.advance(lastStep, speed, 0);
+        schedule();
+    });
+    scroll.start(clock.elapsed(), tarvelo::stopname::kWindowHeight,
+                 tarvelo::stopname::kGlyphPitch * int(kTwentyChars.size()), 0);
+    schedule();
+    measureLoopSeconds(state);
+}
+BENCHMARK(BM_StepWakeupsAlone)
+    ->ArgNames({"Speed"})
+    ->Arg(5)
+    ->Arg(200)
+    ->Arg(2000)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
