@@ -1,19 +1,13 @@
-// backed_picture.cpp: a picture's backing image: erased, drawn again at a new ratio, blitted on paint.
+// backed_picture.cpp: a picture's backing image: erased, drawn on, and drawn again at a new ratio.
 #include "stopname/backed_picture.h"
 
 #include "common/device_pixels.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
 namespace tarvelo::stopname {
 
-BackedPicture::BackedPicture(QSize size, Colour backColor, Colour foreColor, QWidget* parent)
-    : QWidget(parent), backColor_(backColor), foreColor_(foreColor)
+BackedPicture::BackedPicture(QSize size, Colour backColor, Colour foreColor, qreal ratio)
+    : size_(size), ratio_(ratio), backColor_(backColor), foreColor_(foreColor)
 {
-    // Every pixel comes from the image, so Qt need not clear behind it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(size);
     erase();
 }
 
@@ -21,7 +15,6 @@ void BackedPicture::draw(Drawing drawing)
 {
     drawing(image_);
     drawings_.push_back(std::move(drawing));
-    update();
 }
 
 void BackedPicture::setBackColor(Colour c)
@@ -34,30 +27,28 @@ void BackedPicture::erase()
 {
     drawings_.clear();
     makeImage();
-    update();
 }
 
 void BackedPicture::setPictureHeight(int height)
 {
-    resize(width(), height);
+    size_.setHeight(height);
     erase();
+}
+
+void BackedPicture::setRatio(qreal ratio)
+{
+    if (ratio == ratio_)
+        return;
+    ratio_ = ratio;
+    makeImage();
+    for (const Drawing& drawing : drawings_)
+        drawing(image_);
 }
 
 void BackedPicture::makeImage()
 {
-    image_ = DeviceImage(size(), devicePixelRatio());
+    image_ = DeviceImage(size_, ratio_);
     image_.fill(toQColor(backColor_));
-}
-
-void BackedPicture::paintEvent(QPaintEvent*)
-{
-    if (image_.devicePixelRatio() != devicePixelRatio()) {
-        makeImage();
-        for (const Drawing& drawing : drawings_)
-            drawing(image_);
-    }
-    QPainter painter(this);
-    painter.drawImage(0, 0, image_);
 }
 
 } // namespace tarvelo::stopname

@@ -1,29 +1,28 @@
-// backed_picture.h: a child picture that keeps its drawing in a backing image and paints from it.
+// backed_picture.h: a picture's backing image, with the drawings on it kept to draw them again at a new pixel ratio.
 #pragma once
 
 #include "common/colour.h"
 
 #include <QImage>
-#include <QWidget>
+#include <QSize>
 
 #include <functional>
 #include <vector>
 
 namespace tarvelo::stopname {
 
-class BackedPicture : public QWidget {
-    Q_OBJECT
-
+class BackedPicture {
 public:
     // One drawing on the backing image, in the device pixels of the image's ratio.
     using Drawing = std::function<void(QImage&)>;
 
-    BackedPicture(QSize size, Colour backColor, Colour foreColor, QWidget* parent);
+    // An erased picture of a logical size in the device pixels of a ratio.
+    BackedPicture(QSize size, Colour backColor, Colour foreColor, qreal ratio);
 
-    // The backing image, in the device pixels of the picture's screen.
+    // The backing image, in the device pixels of the ratio the picture was last shown at.
     const QImage& image() const { return image_; }
-    // Draws on the backing image and keeps the drawing until the next erase, so that the
-    // picture can draw it again when it comes to a screen of another pixel ratio.
+    QSize size() const { return size_; }
+    // Draws on the backing image and keeps the drawing until the next erase.
     void draw(Drawing drawing);
 
     Colour backColor() const { return backColor_; }
@@ -36,13 +35,15 @@ public:
     void erase();
     // A new height brings a fresh, erased backing image.
     void setPictureHeight(int height);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The picture comes to a screen of this ratio: at a new one the backing image is made
+    // afresh and every drawing since the last erase is drawn on it again.
+    void setRatio(qreal ratio);
 
 private:
     void makeImage();
 
+    QSize size_;
+    qreal ratio_;
     QImage image_;
     std::vector<Drawing> drawings_;
     Colour backColor_;

@@ -5,6 +5,7 @@
 #include "stopname/chimei_layout.h"
 #include "stopname/dot16.h"
 #include "stopname/glyph_cell.h"
+#include "stopname/strip_window.h"
 
 #include <algorithm>
 #include <climits>
@@ -26,18 +27,15 @@ constexpr QSize kRaisedWindowSize{37, 195};
 
 ChimeiCtl_B::ChimeiCtl_B(QWidget* parent)
     : QWidget(parent),
-      Picture2_(new QWidget(this)),
-      Picture1_(new stopname::BackedPicture(QSize(kStripWidth, stopname::kWindowHeight), kDesignBackColor,
-                                            kDesignForeColor, Picture2_)),
+      Picture1_(QSize(kStripWidth, stopname::kWindowHeight), kDesignBackColor, kDesignForeColor, devicePixelRatio()),
+      Picture2_(new stopname::StripWindow(Picture1_, this)),
       Picture3_(stopname::blankScratchCell())
 {
     sinceCreation_.start();
     clock_ = [this] { return sinceCreation_.elapsed(); };
     Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Picture1_->setObjectName(QStringLiteral("Picture1"));
-    Picture2_->setAutoFillBackground(true);
     Picture2_->resize(kWindowSize);
-    setWindowBackColor(Picture1_->backColor());
+    setWindowBackColor(Picture1_.backColor());
     resize(kWindowSize);
     scrollTimer_.setSingleShot(true);
     scrollTimer_.setTimerType(Qt::PreciseTimer);
@@ -46,8 +44,9 @@ ChimeiCtl_B::ChimeiCtl_B(QWidget* parent)
 
 void ChimeiCtl_B::applyStored(const Stored& stored)
 {
-    Picture1_->setBackColor(stored.BackColor.value_or(kDefaultBackColor));
-    Picture1_->setForeColor(stored.ForeColor.value_or(kDefaultForeColor));
+    Picture1_.setBackColor(stored.BackColor.value_or(kDefaultBackColor));
+    Picture1_.setForeColor(stored.ForeColor.value_or(kDefaultForeColor));
+    Refresh();
     speed_ = stored.Speed.value_or(kDefaultSpeed);
     scrollStartWait_ = stored.ScrollStartWait.value_or(kDefaultScrollStartWait);
     mode_ = stored.Mode.value_or(kDefaultMode);
@@ -58,30 +57,30 @@ void ChimeiCtl_B::applyStored(const Stored& stored)
 
 Colour ChimeiCtl_B::BackColor() const
 {
-    return Picture1_->backColor();
+    return Picture1_.backColor();
 }
 
 void ChimeiCtl_B::setBackColor(Colour c)
 {
-    Picture1_->setBackColor(c);
+    Picture1_.setBackColor(c);
     setWindowBackColor(c);
+    Refresh();
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
 Colour ChimeiCtl_B::ForeColor() const
 {
-    return Picture1_->foreColor();
+    return Picture1_.foreColor();
 }
 
 void ChimeiCtl_B::setForeColor(Colour c)
 {
-    Picture1_->setForeColor(c);
+    Picture1_.setForeColor(c);
     emit propertyChanged(QStringLiteral("ForeColor"));
 }
 
 void ChimeiCtl_B::Refresh()
 {
-    Picture1_->update();
     Picture2_->update();
 }
 
@@ -110,8 +109,9 @@ void ChimeiCtl_B::setMode(qint16 v)
 void ChimeiCtl_B::setAppearance(qint16 v)
 {
     appearance_ = v;
-    Picture1_->setBackColor(Picture1_->backColor());
+    Picture1_.setBackColor(Picture1_.backColor());
     Picture2_->resize(v == 0 ? kFlatWindowSize : kRaisedWindowSize);
+    Refresh();
     emit propertyChanged(QStringLiteral("Appearance"));
 }
 
@@ -130,20 +130,22 @@ void ChimeiCtl_B::setFontBold(bool v)
 void ChimeiCtl_B::DrawDot16(int X, int Y, const QString& strText)
 {
     const stopname::DotStyle style{ForeColor(), fontMode_, fontBold_};
-    Picture1_->draw([this, X, Y, strText, style](QImage& strip) {
+    Picture1_.draw([this, X, Y, strText, style](QImage& strip) {
         stopname::DrawDot16(strip, Picture3_, X, Y, strText, style);
     });
+    Refresh();
 }
 
 void ChimeiCtl_B::SetChimei(const QString& strText)
 {
-    Picture1_->erase();
+    Picture1_.erase();
     setWindowBackColor(BackColor());
     // A new name always ends the scroll of the previous one.
     scroll_.stop();
     scrollTimer_.stop();
     if (strText.isEmpty()) {
         moveStrip(0);
+        Refresh();
         return;
     }
     // A name of odd byte length ends in a single byte; it takes a cell of its own, so that
@@ -151,7 +153,7 @@ void ChimeiCtl_B::SetChimei(const QString& strText)
     const QStringList units = stopname::chimeiUnits(strText);
     const auto u = int(units.size());
     const stopname::ChimeiLayout layout = stopname::chimeiLayout(u, mode_);
-    Picture1_->setPictureHeight(layout.stripHeight);
+    Picture1_.setPictureHeight(layout.stripHeight);
     for (int k = 1; k <= u; ++k)
         DrawDot16(kGlyphLeft, layout.glyphTop(k), units[k - 1]);
     if (u < stopname::kScrollUnits) {
@@ -170,12 +172,12 @@ void ChimeiCtl_B::SetChimei(const QString& strText)
 
 const QImage& ChimeiCtl_B::stripImage() const
 {
-    return Picture1_->image();
+    return Picture1_.image();
 }
 
 QRect ChimeiCtl_B::stripGeometry() const
 {
-    return Picture1_->geometry();
+    return {QPoint(0, Picture2_->stripTop()), Picture1_.size()};
 }
 
 QSize ChimeiCtl_B::windowSize() const
@@ -229,13 +231,13 @@ void ChimeiCtl_B::scheduleStep()
         scrollTimer_.stop();
         return;
     }
-    scrollTimer_.start(int(std::clamp<qint64>(*due - clock_(), 0, INT_MAX)));
+    const qint64 wait = std::clamp<qint64>(*due - clock_(), 0, INT_MAX);
+    scrollTimer_.start(int(ownClock_ ? wait : std::min<qint64>(wait, stopname::ChimeiScroll::kFrameMs)));
 }
 
 void ChimeiCtl_B::moveStrip(int top)
 {
-    if (Picture1_->y() != top)
-        Picture1_->move(0, top);
+    Picture2_->setStripTop(top);
 }
 
 } // namespace tarvelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/colour.h"
+#include "stopname/backed_picture.h"
 #include "stopname/chimei_scroll.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,7 @@
 namespace tarvelo {
 
 namespace stopname {
-class BackedPicture;
+class StripWindow;
 }
 
 // A window (Picture2) through which a strip (Picture1) shows the stop name written top to
@@ -83,7 +84,13 @@ public:
     QSize windowSize() const;
     bool scrolling() const { return scroll_.running(); }
 
-    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // A clock from outside (a test's, a tool's) may move at any pace, not with the time the
+    // timer waits, so while it paces the scroll the timer looks at it every display frame.
+    void setClock(Clock clock)
+    {
+        clock_ = std::move(clock);
+        ownClock_ = false;
+    }
 
 signals:
     void propertyChanged(const QString& name);
@@ -100,8 +107,8 @@ private:
     void scheduleStep();
     void moveStrip(int top);
 
-    QWidget* Picture2_;
-    stopname::BackedPicture* Picture1_;
+    stopname::BackedPicture Picture1_;
+    stopname::StripWindow* Picture2_;
     QImage Picture3_;
     qint16 speed_ = kDefaultSpeed;
     qint32 scrollStartWait_ = kDefaultScrollStartWait;
@@ -115,6 +122,7 @@ private:
     qint64 lastStep_ = 0; // clock time of the last step the timer ran
     QElapsedTimer sinceCreation_;
     Clock clock_;
+    bool ownClock_ = true;
 };
 
 } // namespace tarvelo
