@@ -226,6 +226,21 @@ TEST_F(ChimeiCtlScroll, NewNameEndsTheRunningScroll)
     EXPECT_TRUE(stripReaches(172));
 }
 
+// The window shows the strip's own pixels from the strip's top down, and its background above.
+TEST_F(ChimeiCtlScroll, WindowShowsTheStripWhereItStands)
+{
+    ctl.SetChimei(kSevenUnits);
+    now = 150;
+    ASSERT_TRUE(stripReaches(142));
+    const QImage shown = ctl.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = ctl.stripImage();
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 35; ++x) {
+            const QRgb expected = y < 142 ? toQRgb(ctl.BackColor()) : strip.pixel(x, y - 142);
+            ASSERT_EQ(shown.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
 // The passes already due run at the Speed they were due at; the new one counts from then.
 TEST_F(ChimeiCtlScroll, ANewSpeedMovesTheStripOnFromWhereItIs)
 {
