@@ -85,7 +85,9 @@ void GlyphMask::stamp(QImage& target, int x, int y, QRgb colour) const
         const int y1 = std::min(y + r.y1, height);
         const int x0 = std::max(x + r.x0, 0);
         const int x1 = std::min(x + r.x1, width);
-        for (int ty = y0; ty < y1 && x0 < x1; ++ty)
+        if (x0 >= x1)
+            continue;
+        for (int ty = y0; ty < y1; ++ty)
             fillRun(row(ty) + x0, x1 - x0, colour);
     }
     for (const Edge& e : edges_) {
