@@ -26,6 +26,10 @@ UNITS = {"ns": (1e-9, TIME), "µs": (1e-6, TIME), "us": (1e-6, TIME), "ms": (1e-
 # A counter's name ends in its unit.
 COUNTER_UNITS = {"_ms": (1e-3, TIME), "_MB": (1.0, MB), "_percent": (1.0, PERCENT)}
 
+# A counter of a peak, a first time or a worst one comes once in a program (what a first sound or a
+# first drawing makes is kept for the next): the highest of the repetitions. The rest: their median.
+HIGHEST = ("peak", "first", "worst")
+
 # What Google Benchmark adds to a case's name from the way it is run, not from what it measures.
 RUN_SUFFIX = re.compile(r"(/(iterations:\d+|repeats:\d+|min_time:[\d.]+|min_warmup_time:[\d.]+|threads:\d+"
                         r"|real_time|manual_time|process_time))+$")
@@ -148,8 +152,9 @@ def plan(figures):
 
 @dataclass
 class Case:
-    values: dict  # median over the repetitions of the time (in seconds) and of each counter
+    values: dict  # over the repetitions, the time (in seconds) and each counter
     error: str | None = None
+    label: str = ""  # what the case says it ran
 
 
 @dataclass
@@ -216,7 +221,8 @@ def read_results(path):
                 if key not in RUN_FIELDS and isinstance(value, (int, float)):
                     scale = unit_of_counter(key)[0]
                     samples.setdefault(key, []).append(value * scale)
-        cases[name] = Case({k: statistics.median(v) for k, v in samples.items()})
+        values = {k: max(v) if k.startswith(HIGHEST) else statistics.median(v) for k, v in samples.items()}
+        cases[name] = Case(values, label=reps[0].get("label", ""))
     return Results(cases, cut_short=cut_short)
 
 
@@ -225,7 +231,7 @@ class Missing(Exception):
 
 
 def value_of(measure, results):
-    """The measure's value in base units, and the case it came from (the worst one for a pattern)."""
+    """The measure's value in base units, and the case it came from (the worst one for a pattern) with its label."""
     program = results.get(measure.program) or Results({}, "no results: the program did not run")
     if program.error:
         raise Missing(f"{measure.program}: {program.error}")
@@ -242,7 +248,7 @@ def value_of(measure, results):
             raise Missing(f"{measure.program} {name}: {case.error}")
         if measure.key() not in case.values:
             raise Missing(f"{measure.program} {name} has no counter {measure.key()}")
-        found.append((case.values[measure.key()], name))
+        found.append((case.values[measure.key()], name, case.label))
     return max(found)
 
 
@@ -282,12 +288,13 @@ def evaluate(figure, results):
     m = figure.measured
     at_most = f"{figure.at_most:g}"
     try:
-        value, case = value_of(m, results)
+        value, case, label = value_of(m, results)
         reference = sum(t.factor * (value_of(t.measure, results)[0] if t.measure else t.constant)
                         for t in figure.reference)
     except Missing as why:
         return Row(figure.label, f"not run: {why}", "", "", at_most, missing=True)
-    measured = format_value(value, m.dimension()) + (f" ({case.split('/', 1)[-1]})" if m.is_pattern() else "")
+    which = ", ".join(w for w in (case.split("/", 1)[-1], label) if w)
+    measured = format_value(value, m.dimension()) + (f" ({which})" if m.is_pattern() else "")
     if all(t.measure is None for t in figure.reference):
         source = "goal"
     else:

@@ -131,6 +131,16 @@ class ReadResultsTest(unittest.TestCase):
                                                                          aggregate("BM_A", "median", 99.0)]})
         self.assertAlmostEqual(results.read("p").cases["BM_A"].values["time"], 2e-6)
 
+    def test_a_peak_a_first_or_a_worst_is_the_highest_of_the_repetitions(self):
+        results = Results(self, {"p": [run("BM_A", t, rep=i, peak_MB=mb, first_ms=ms, worst_ms=ms, other_MB=mb)
+                                       for i, (t, mb, ms) in enumerate([(3.0, 1.6, 40.0), (1.0, 0.0, 9.0),
+                                                                        (2.0, 0.1, 8.0)])]})
+        values = results.read("p").cases["BM_A"].values
+        self.assertEqual((values["peak_MB"], values["other_MB"]), (1.6, 0.1))
+        self.assertAlmostEqual(values["first_ms"], 0.04)
+        self.assertAlmostEqual(values["worst_ms"], 0.04)
+        self.assertAlmostEqual(values["time"], 2e-6)
+
     def test_the_way_a_case_runs_is_no_part_of_its_name(self):
         results = Results(self, {"p": [run("BM_Loop/Speed:5/shown:1/iterations:3/real_time", 1.0),
                                  run("BM_Start/min_time:3.000/manual_time", 1.0),
@@ -200,10 +210,10 @@ class EvaluateTest(unittest.TestCase):
     def test_a_pattern_is_its_worst_case(self):
         r = self.evaluate("ticket | ticket_bench BM_Worst/* first_ms | 50 ms | 1",
                      {"ticket_bench": [run("BM_Worst/case:0/ratio:1", 1.0, first_ms=12.0),
-                                       run("BM_Worst/case:9/ratio:2", 1.0, first_ms=41.0),
+                                       run("BM_Worst/case:9/ratio:2", 1.0, first_ms=41.0, label="barcodes x99"),
                                        run("BM_Worst/case:3/ratio:1", 1.0, first_ms=30.0),
                                        run("BM_Other", 1.0, first_ms=90.0)]})
-        self.assertEqual((r.measured, r.ratio), ("41 ms (case:9/ratio:2)", "0.82"))
+        self.assertEqual((r.measured, r.ratio), ("41 ms (case:9/ratio:2, barcodes x99)", "0.82"))
 
     def test_figures_that_cannot_be_had(self):
         cases = {
