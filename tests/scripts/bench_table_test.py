@@ -4,6 +4,7 @@
 import io
 import json
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -13,6 +14,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
 
+import bench_figures as bf  # noqa: E402
+import bench_results as br  # noqa: E402
 import bench_table as bt  # noqa: E402
 
 HEAD = "| figure | measured | reference | at most |\n|---|---|---|---|\n"
@@ -51,31 +54,31 @@ class Results:
             (Path(self.dir) / f"{program}.json").write_text(text, encoding="utf-8")
 
     def read(self, program):
-        return bt.read_results(Path(self.dir) / f"{program}.json")
+        return br.read_results(Path(self.dir) / f"{program}.json")
 
     def all(self, figures):
-        return {p: self.read(p) for p in bt.plan(figures)}
+        return {p: self.read(p) for p in bf.plan(figures)}
 
 
 class FigureTableTest(unittest.TestCase):
     def test_terms(self):
-        [f] = bt.parse_figures(table(
+        [f] = bf.parse_figures(table(
             "step | remote_bench BM_Step | remote_bench BM_Empty + 2 × remote_bench BM_DispData + 1 ms | 1"))
         self.assertEqual(f.label, "step")
-        self.assertEqual(f.measured, bt.Measure("remote_bench", "BM_Step"))
-        self.assertEqual(f.reference, (bt.Term(1.0, bt.Measure("remote_bench", "BM_Empty")),
-                                       bt.Term(2.0, bt.Measure("remote_bench", "BM_DispData")),
-                                       bt.Term(1.0, constant=1e-3)))
+        self.assertEqual(f.measured, bf.Measure("remote_bench", "BM_Step"))
+        self.assertEqual(f.reference, (bf.Term(1.0, bf.Measure("remote_bench", "BM_Empty")),
+                                       bf.Term(2.0, bf.Measure("remote_bench", "BM_DispData")),
+                                       bf.Term(1.0, constant=1e-3)))
 
     def test_counters_and_constants_have_their_units(self):
-        [strip, memory, start] = bt.parse_figures(table(
+        [strip, memory, start] = bf.parse_figures(table(
             "strip | stopname_bench BM_Loop/Speed:5 core_percent | 0.3 % | 1",
             "memory | idle_memory_bench BM_Idle resident_MB | 80 MB | 1",
             "start | startup_bench BM_Start tarvelo_ms | startup_bench BM_Start floor_ms | 1.25"))
-        self.assertEqual((strip.measured.dimension(), strip.reference[0].constant), (bt.PERCENT, 0.3))
-        self.assertEqual((memory.measured.dimension(), memory.reference[0].constant), (bt.MB, 80))
+        self.assertEqual((strip.measured.dimension(), strip.reference[0].constant), (bf.PERCENT, 0.3))
+        self.assertEqual((memory.measured.dimension(), memory.reference[0].constant), (bf.MB, 80))
         self.assertEqual((start.measured.dimension(), start.reference[0].dimension, start.at_most),
-                         (bt.TIME, bt.TIME, 1.25))
+                         (bf.TIME, bf.TIME, 1.25))
 
     def test_wrong_rows_are_refused_with_their_line(self):
         cases = {
@@ -91,19 +94,19 @@ class FigureTableTest(unittest.TestCase):
         for name, row in cases.items():
             with self.subTest(name):
                 with self.assertRaisesRegex(ValueError, "^line 3: "):
-                    bt.parse_figures(table(row))
+                    bf.parse_figures(table(row))
         with self.assertRaisesRegex(ValueError, "no rows"):
-            bt.parse_figures(HEAD)
+            bf.parse_figures(HEAD)
 
     def test_the_projects_table_reads(self):
-        figures = bt.parse_figures((ROOT / "bench" / "figures.md").read_text(encoding="utf-8"))
+        figures = bf.parse_figures((ROOT / "bench" / "figures.md").read_text(encoding="utf-8"))
         labels = [f.label for f in figures]
         self.assertEqual(len(labels), len(set(labels)), "two figures of one name")
 
     def test_filter_picks_by_label_program_or_case(self):
-        figures = bt.parse_figures(table("84-cell refresh | digit_bench BM_Refresh | digit_bench BM_Clear | 1.2",
+        figures = bf.parse_figures(table("84-cell refresh | digit_bench BM_Refresh | digit_bench BM_Clear | 1.2",
                                          "LoadIni | settings_bench BM_LoadIni | settings_bench BM_ReadFloor | 2"))
-        pick = lambda pattern: [f.label for f in bt.select(figures, pattern)]
+        pick = lambda pattern: [f.label for f in bf.select(figures, pattern)]
         self.assertEqual(pick("REFRESH"), ["84-cell refresh"])
         self.assertEqual(pick("settings_bench"), ["LoadIni"])
         self.assertEqual(pick("BM_Clear|BM_ReadFloor"), ["84-cell refresh", "LoadIni"])
@@ -112,15 +115,15 @@ class FigureTableTest(unittest.TestCase):
 
 class PlanTest(unittest.TestCase):
     def test_each_program_runs_the_families_its_figures_name(self):
-        figures = bt.parse_figures(table(
+        figures = bf.parse_figures(table(
             "return | sndapi_bench BM_SndPlayReturn/* | 5 ms | 1",
             "step | remote_bench BM_Step | remote_bench BM_Empty + 2 × remote_bench BM_DispData | 1"))
-        plans = bt.plan(figures)
+        plans = bf.plan(figures)
         self.assertEqual(list(plans), ["remote_bench", "sndapi_bench"])
-        runs = bt.re.compile(plans["sndapi_bench"])
+        runs = re.compile(plans["sndapi_bench"])
         self.assertTrue(runs.search("BM_SndPlayReturn/0/iterations:50/manual_time"))
         self.assertFalse(runs.search("BM_SndPlayReturnReopening/0/iterations:10/manual_time"))
-        steps = bt.re.compile(plans["remote_bench"])
+        steps = re.compile(plans["remote_bench"])
         self.assertEqual([n for n in ["BM_Step", "BM_Empty", "BM_DispData", "BM_StepForward"] if steps.search(n)],
                          ["BM_Step", "BM_Empty", "BM_DispData"])
 
@@ -174,7 +177,7 @@ class ReadResultsTest(unittest.TestCase):
     def test_a_program_that_ended_midway_keeps_the_cases_it_finished(self):
         whole = json.dumps({"context": {}, "benchmarks": repetitions("BM_A", [1.0, 3.0, 2.0]) + [run("BM_B", 5.0)]})
         results = Results(self, {"p": whole[:whole.rindex('{"name": "BM_B"') + 30]})
-        figures = bt.parse_figures(table("a | p BM_A | 1 ms | 1", "b | p BM_B | 1 ms | 1"))
+        figures = bf.parse_figures(table("a | p BM_A | 1 ms | 1", "b | p BM_B | 1 ms | 1"))
         a, b = (bt.evaluate(f, results.all(figures)) for f in figures)
         self.assertEqual((a.measured, a.missing), ("2 µs", False))
         self.assertEqual((b.measured, b.missing), ("not run: p ended before BM_B was done", True))
@@ -182,7 +185,7 @@ class ReadResultsTest(unittest.TestCase):
 
 class EvaluateTest(unittest.TestCase):
     def evaluate(self, row, programs):
-        [figure] = bt.parse_figures(table(row))
+        [figure] = bf.parse_figures(table(row))
         return bt.evaluate(figure, Results(self, programs).all([figure]))
 
     def test_a_reference_of_several_cases(self):
@@ -238,9 +241,9 @@ class EvaluateTest(unittest.TestCase):
 
 class FormatTest(unittest.TestCase):
     def test_values_in_the_unit_that_suits_them(self):
-        cases = [((65.9e-6, bt.TIME), "65.9 µs"), ((0.157, bt.TIME), "157 ms"), ((2.5, bt.TIME), "2.5 s"),
-                 ((5e-8, bt.TIME), "50 ns"), ((1e-3, bt.TIME), "1 ms"), ((0.934, bt.PERCENT), "0.93 %"),
-                 ((205.04, bt.MB), "205.0 MB"), ((1.4649, bt.NUMBER), "1.46")]
+        cases = [((65.9e-6, bf.TIME), "65.9 µs"), ((0.157, bf.TIME), "157 ms"), ((2.5, bf.TIME), "2.5 s"),
+                 ((5e-8, bf.TIME), "50 ns"), ((1e-3, bf.TIME), "1 ms"), ((0.934, bf.PERCENT), "0.93 %"),
+                 ((205.04, bf.MB), "205.0 MB"), ((1.4649, bf.NUMBER), "1.46")]
         for args, text in cases:
             with self.subTest(text):
                 self.assertEqual(bt.format_value(*args), text)
@@ -291,7 +294,7 @@ class CommandTest(unittest.TestCase):
         program = bin_dir / "digit_bench"
         program.write_text("#!/bin/sh\n[ \"$1\" = --benchmark_list_tests ] && printf 'BM_Refresh\\nBM_Other\\n'\n")
         os.chmod(program, 0o755)
-        self.assertEqual(bt.check(bt.parse_figures(self.FIGURES), bin_dir),
+        self.assertEqual(bt.check(bf.parse_figures(self.FIGURES), bin_dir),
                          ["refresh: digit_bench has no case BM_Clear",
                           f"step: there is no program remote_bench in {bin_dir}",
                           f"step: there is no program remote_bench in {bin_dir}"])
