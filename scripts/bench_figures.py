@@ -103,7 +103,8 @@ def parse_figures(text):
         terms = tuple(parse_term(t, line) for t in reference.split(" + "))
         for term in terms:
             if term.dimension != measure.dimension():
-                raise ValueError(f"line {line}: the reference is a {term.dimension}, the figure a {measure.dimension()}")
+                raise ValueError(f"line {line}: the reference is a {term.dimension}, "
+                                 f"the figure a {measure.dimension()}")
         figures.append(Figure(label, measure, terms, parse_number(at_most, line)))
     if not figures:
         raise ValueError("no figures: the table has no rows")

@@ -46,7 +46,10 @@ public:
     QString path() const { return bin() + QStringLiteral("/tarvelo"); }
     QString settings() const { return bin() + QStringLiteral("/tarvelo.in4"); }
     QString midi() const { return dir_.filePath(QStringLiteral("stop.mid")); }
-    std::string config() const { return "XDG_CONFIG_HOME=" + QFile::encodeName(bin() + QStringLiteral("/config")).toStdString(); }
+    std::string config() const
+    {
+        return "XDG_CONFIG_HOME=" + QFile::encodeName(bin() + QStringLiteral("/config")).toStdString();
+    }
 
 private:
     QTemporaryDir dir_;
@@ -69,25 +72,26 @@ std::optional<Idle> runIdle(const StagedProgram& staged, const QByteArray& setti
         return std::nullopt;
     file.close();
     const Clock::time_point start = Clock::now();
-    const pid_t pid = StartProgram({QFile::encodeName(staged.path()).toStdString()}, TARVELO_SAMPLES_DIR, {staged.config()});
+    const pid_t pid =
+        StartProgram({QFile::encodeName(staged.path()).toStdString()}, TARVELO_SAMPLES_DIR, {staged.config()});
     if (pid < 0)
         return std::nullopt;
-    const std::string status = "/proc/" + std::to_string(pid) + "/status";
-    // Settled: three seconds after the start, and less than a megabyte more than a second and a
-    // half ago (the soundfont loads in the background for longer than that).
+    const std::string proc = "/proc/" + std::to_string(pid);
+    // Settled: three seconds after the start at the least, with less than a megabyte gained over the
+    // last second and a half (a soundfont loads in the background meanwhile).
     std::deque<int64_t> recent;
     std::optional<Idle> idle;
     while (Clock::now() - start < std::chrono::seconds(30)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const int64_t resident = tarvelo::StatusBytes("VmRSS:", status);
+        const int64_t resident = tarvelo::StatusBytes("VmRSS:", proc + "/status");
         if (resident == 0)
             break; // ended already
         recent.push_back(resident);
         if (recent.size() > 15)
             recent.pop_front();
-        if (Clock::now() - start >= std::chrono::seconds(3) && recent.size() == 15 && resident - recent.front() < (1 << 20)) {
-            const std::chrono::duration<double> settled = Clock::now() - start;
-            idle = Idle{settled.count(), resident, tarvelo::StatusBytes("Pss:", "/proc/" + std::to_string(pid) + "/smaps_rollup")};
+        const std::chrono::duration<double> since = Clock::now() - start;
+        if (since.count() >= 3 && recent.size() == 15 && resident - recent.front() < (1 << 20)) {
+            idle = Idle{since.count(), resident, tarvelo::StatusBytes("Pss:", proc + "/smaps_rollup")};
             break;
         }
     }

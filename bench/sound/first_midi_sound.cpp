@@ -32,7 +32,8 @@ int main(int argc, char** argv)
 
     tarvelo::SndPrepare(path);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (tarvelo::SndSoundFontState() == tarvelo::SndFontState::Loading && std::chrono::steady_clock::now() < deadline)
+    while (tarvelo::SndSoundFontState() == tarvelo::SndFontState::Loading
+           && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (tarvelo::SndSoundFontState() != tarvelo::SndFontState::Ready) {
         std::fprintf(stderr, "first_midi_sound: no soundfont (scripts/setup installs fluid-soundfont-gm)\n");

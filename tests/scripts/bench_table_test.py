@@ -254,7 +254,8 @@ class FormatTest(unittest.TestCase):
                 bt.Row("step", "not run: remote_bench BM_Step: no session bus", "", "", "1", missing=True)]
         lines = bt.format_table(rows).splitlines()
         self.assertEqual(lines[0].split(), ["figure", "measured", "reference", "ratio", "at", "most"])
-        self.assertEqual({line.index(ratio) for line, ratio in zip(lines, ["ratio", "1.84", "6.25"])}, {lines[0].index("ratio")})
+        ratios = [line.index(ratio) for line, ratio in zip(lines, ["ratio", "1.84", "6.25"])]
+        self.assertEqual(ratios, [lines[0].index("ratio")] * 3)
         self.assertTrue(lines[3].startswith("step" + " " * 24 + "not run: remote_bench BM_Step: no session bus"))
 
 
