@@ -1,47 +1,24 @@
-// startup_bench.cpp: a whole start of tarvelo to both windows shown, run in turn with the floor program.
+// startup_bench.cpp: a whole start of tarvelo to both windows shown, run in turn with the floor program,
+// on the display as it is and under a window manager.
+#include "program_run.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
-
-extern char** environ;
+#include <thread>
 
 namespace {
 
-// Runs a program in a folder to its end, its output dropped. Its wall time in seconds, from
-// before the process exists until it has been reaped, or a negative figure when it failed.
-double RunToEnd(const char* program, const char* folder, bool exitWhenShown)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char option[] = "--exit-when-shown";
-    char* argv[] = {const_cast<char*>(program), exitWhenShown ? option : nullptr, nullptr};
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
-}
+using namespace tarvelo::bench;
 
 // tarvelo started in the sample routes' folder, as scripts/run starts it, then the floor: pair by
 // pair, so that a drift in the machine's speed moves both. The time shown is tarvelo's.
-void BM_StartUpToBothWindowsShown(benchmark::State& state)
+void startUpPairs(benchmark::State& state)
 {
     double tarvelo = 0, floor = 0;
     for (auto _ : state) {
-        const double t = RunToEnd(TARVELO_PROGRAM, TARVELO_SAMPLES_DIR, true);
-        const double f = RunToEnd(FLOOR_PROGRAM, TARVELO_SAMPLES_DIR, false);
+        const double t = RunToEnd({TARVELO_PROGRAM, "--exit-when-shown"}, TARVELO_SAMPLES_DIR);
+        const double f = RunToEnd({FLOOR_PROGRAM}, TARVELO_SAMPLES_DIR);
         if (t < 0 || f < 0) {
             state.SkipWithError("a program did not start and end by itself (no display? QT_QPA_PLATFORM=offscreen)");
             return;
@@ -54,7 +31,53 @@ void BM_StartUpToBothWindowsShown(benchmark::State& state)
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = tarvelo / floor;
 }
+
+void BM_StartUpToBothWindowsShown(benchmark::State& state)
+{
+    startUpPairs(state);
+}
 BENCHMARK(BM_StartUpToBothWindowsShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+bool windowManagerRuns()
+{
+    return RunToEnd({"wmctrl", "-m"}, {}) >= 0;
+}
+
+// The window manager of the display, or openbox started on it until the benchmarks end, as a
+// desktop has one: the windows are framed and placed by it before they are shown.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        if (windowManagerRuns())
+            return;
+        // --replace: the X server may still hold the manager's place for one that ended just now.
+        openbox_ = StartProgram({"openbox", "--replace"}, {});
+        for (int i = 0; i < 100 && openbox_ > 0 && !windowManagerRuns(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ~WindowManager()
+    {
+        if (openbox_ > 0)
+            EndProgram(openbox_, std::chrono::seconds(2));
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t openbox_ = -1;
+};
+
+void BM_StartUpUnderWindowManager(benchmark::State& state)
+{
+    static const WindowManager manager;
+    if (!windowManagerRuns()) {
+        state.SkipWithError("no window manager (an X display with openbox and wmctrl is needed)");
+        return;
+    }
+    startUpPairs(state);
+}
+BENCHMARK(BM_StartUpUnderWindowManager)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

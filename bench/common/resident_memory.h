@@ -1,4 +1,4 @@
-// resident_memory.h: the process's resident memory and its peak, read from /proc, for the benchmarks of memory.
+// resident_memory.h: the resident memory of a process and its peak, read from /proc, for the benchmarks of memory.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,11 @@
 
 namespace tarvelo {
 
-// A field of /proc/self/status in bytes: "VmRSS:" now, "VmHWM:" at its peak since the last reset.
-inline int64_t StatusBytes(const char* field)
+// A field of /proc/self/status in bytes: "VmRSS:" now, "VmHWM:" at its peak since the last reset;
+// or of another process's file of the same form (its status, its smaps_rollup). 0 when it has none.
+inline int64_t StatusBytes(const char* field, const std::string& file = "/proc/self/status")
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(file);
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind(field, 0) == 0)

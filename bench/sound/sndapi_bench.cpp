@@ -12,6 +12,7 @@
 #include "sound/wave_fixture.h"
 
 #include "../common/resident_memory.h"
+#include "first_sound.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +36,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kAudible = 1000;
 constexpr int kRate = 44100;
 constexpr int kMinutes = 5;
 
@@ -88,35 +88,6 @@ bool writeFiles()
     return QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"),
                                                       QStringLiteral("128"), path(Wave), path(Mp3)})
         == 0;
-}
-
-// Starts the sound with `start`, then waits for its first audible sample at the tap; the time
-// from the start to that sample, or a negative time when none came within a second.
-double timeToFirstSound(const std::function<void()>& start)
-{
-    std::atomic<bool> armed{true};
-    std::atomic<Clock::rep> heardAt{0};
-    const int tap = tarvelo::MixerAddTap([&](const int16_t* samples, int count) {
-        if (!armed)
-            return;
-        for (int i = 0; i < count; ++i) {
-            if (std::abs(int(samples[i])) > kAudible) {
-                heardAt = Clock::now().time_since_epoch().count();
-                armed = false;
-                return;
-            }
-        }
-    });
-    const Clock::time_point begun = Clock::now();
-    start();
-    while (armed && Clock::now() - begun < std::chrono::seconds(1))
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    const bool heard = !armed;
-    armed = false;
-    tarvelo::MixerRemoveTap(tap);
-    if (!heard)
-        return -1;
-    return std::chrono::duration<double>(Clock::time_point(Clock::duration(heardAt.load())) - begun).count();
 }
 
 // A random wait between plays, so that presses fall anywhere in the device's period instead
@@ -211,7 +182,7 @@ void firstSound(benchmark::State& state, const std::function<void()>& start, boo
         tarvelo::SndCloseAll();
         if (deviceOpen())
             Mix_HaltChannel(0);
-        const double latency = ready() ? timeToFirstSound(start) : -1;
+        const double latency = ready() ? tarvelo::bench::TimeToFirstSound(start) : -1;
         if (latency < 0) {
             state.SkipWithError("the sound never reached the mixer output, or the idle device never closed");
             break;
