@@ -1,5 +1,5 @@
 // show_set_dlg.cpp: ShowSetDlg, the digit settings dialog of one cell through Call_dlg100.
-#include "digit/show_set_dlg.h"
+#include "board/show_set_dlg.h"
 
 #include "companion/Trv4Res.h"
 #include "digit/m_degit.h"

@@ -1,4 +1,4 @@
-// show_set_dlg.h: ShowSetDlg, a digit cell's settings dialog, in a target above the cell and the companion library.
+// show_set_dlg.h: ShowSetDlg, a digit cell's settings dialog, which the board opens on a double-click.
 #pragma once
 
 #include <QtGlobal>

@@ -1,10 +1,10 @@
 // digit_settings_test.cpp: the digit settings dialog of one cell, and the board giving its answer to every fare cell.
 #include "board/board_layout.h"
 #include "board/form1.h"
+#include "board/show_set_dlg.h"
 #include "cell_reader.h"
 #include "companion/modal_driver.h"
 #include "digit/m_degit.h"
-#include "digit/show_set_dlg.h"
 
 #include <QSpinBox>
 #include <QTest>
