@@ -11,7 +11,7 @@
 #include "options/option_store.h"
 #include "remote/start_remote.h"
 #include "sound/snd_watch.h"
-#include "sound/speech_espeak.h"
+#include "speech/espeak.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

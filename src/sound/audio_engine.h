@@ -11,9 +11,9 @@
 
 #include "sound/mixer.h"
 #include "sound/mixer_feed.h"
-#include "sound/snd_soundfont.h"
 #include "sound/snd_sound.h"
-#include "sound/speech_wave.h"
+#include "sound/snd_soundfont.h"
+#include "sound/wave_read.h"
 
 namespace tarvelo {
 

@@ -17,7 +17,7 @@ endfunction()
 sound_sources(engine_sources
   audio_module mixer mixer_feed snd_source_open
   snd_file_stream snd_wave_decoder snd_mp3_decoder
-  snd_midi_file snd_midi_stream snd_soundfont speech_wave_read)
+  snd_midi_file snd_midi_stream snd_soundfont wave_read)
 # Of the common helpers it takes only the opening of outside files, compiled in: the rest of
 # the common library would bring the widgets along.
 add_library(tarvelo_audio MODULE ${engine_sources}

@@ -2,11 +2,11 @@
 #include "sound/tape_module.h"
 
 #include "options/option_store.h"
-#include "sound/reading/reading_file.h"
 #include "sound/tape_file.h"
 #include "sound/tape_group.h"
 #include "sound/tape_services.h"
 #include "sound/tape_table.h"
+#include "speech/reading/reading_file.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "companion/Trv4Res.h"
 #include "sound/snd_api.h"
-#include "sound/speech_voice.h"
+#include "speech/voice.h"
 
 #include <utility>
 

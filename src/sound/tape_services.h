@@ -1,7 +1,7 @@
 // tape_services.h: the outside services the announcement module calls, replaceable by tests.
 #pragma once
 
-#include "sound/speech_engine.h"
+#include "speech/engine.h"
 
 #include <QByteArray>
 #include <QString>

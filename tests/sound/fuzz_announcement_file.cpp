@@ -3,7 +3,7 @@
 #include "sound/tape_file.h"
 #include "sound/tape_table.h"
 
-#include "fuzz_input_file.h"
+#include "common/fuzz_input_file.h"
 
 #include <cstring>
 

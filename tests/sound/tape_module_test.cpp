@@ -6,8 +6,8 @@
 #include "common/bounded_child.h"
 #include "common/special_files.h"
 #include "options/option_store.h"
-#include "sound/reading/reading_file.h"
 #include "sound/tape_file.h"
+#include "speech/reading/reading_file.h"
 
 #include <QDir>
 #include <QFile>
