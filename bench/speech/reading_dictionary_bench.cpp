@@ -3,10 +3,10 @@
 // long entry against a 32 KB announcement, for 100,000 entries against the 301-stop sample script and
 // for a 32 KB announcement of bridge names; beside each, one pass over the same text (its
 // normalisation, which every announcement gets first).
-#include "sound/tape_file.h"
-#include "sound/tape_table.h"
 #include "speech/reading/reading_file.h"
 #include "speech/reading/speech_reading.h"
+#include "tape/file.h"
+#include "tape/table.h"
 
 #include "common/cp932.h"
 

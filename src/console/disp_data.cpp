@@ -10,8 +10,8 @@
 #include "digit/m_degit.h"
 #include "fare/data_io.h"
 #include "options/option_store.h"
-#include "sound/tape_group.h"
-#include "sound/tape_module.h"
+#include "tape/group.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -18,8 +18,8 @@
 #include "fare/data_io.h"
 #include "options/frm_option.h"
 #include "sound/snd_api.h"
-#include "sound/tape_group.h"
-#include "sound/tape_module.h"
+#include "tape/group.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -13,7 +13,7 @@
 #include "fare/stop_advance.h"
 #include "options/option_store.h"
 #include "sound/snd_api.h"
-#include "sound/tape_module.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QLabel>

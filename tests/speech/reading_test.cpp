@@ -1,7 +1,5 @@
 // reading_test.cpp: the reading layer: numbers, kana, the author's readings.csv, Open JTalk's trace,
 // sentences, and the built-in corrections row by row through both readers.
-#include "sound/tape_file.h"
-#include "sound/tape_table.h"
 #include "speech/reading/jtalk_trace.h"
 #include "speech/reading/kana.h"
 #include "speech/reading/number_reading.h"
@@ -10,6 +8,8 @@
 #include "speech/reading/sentence_split.h"
 #include "speech/reading/speech_reading.h"
 #include "speech/voice_data.h"
+#include "tape/file.h"
+#include "tape/table.h"
 
 #include "common/cp932.h"
 

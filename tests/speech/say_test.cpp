@@ -6,8 +6,8 @@
 #include "common/bounded_child.h"
 #include "common/cp932.h"
 #include "common/special_files.h"
-#include "sound/tape_file.h"
 #include "speech/reading/reading_file.h"
+#include "tape/file.h"
 
 #include <QDir>
 #include <QFile>

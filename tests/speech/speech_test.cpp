@@ -2,8 +2,6 @@
 #include "sound/mixer.h"
 #include "sound/mixer_feed.h"
 #include "sound/snd_api.h"
-#include "sound/tape_module.h"
-#include "sound/tape_services.h"
 #include "speech/dialog.h"
 #include "speech/jtalk.h"
 #include "speech/reading/jtalk_process.h"
@@ -13,6 +11,8 @@
 #include "speech/stream.h"
 #include "speech/voice.h"
 #include "speech/wave.h"
+#include "tape/module.h"
+#include "tape/services.h"
 
 #include "common/cp932.h"
 #include "common/etched_caption.h"

@@ -3,8 +3,6 @@
 #include "say_options.h"
 
 #include "sound/mixer.h"
-#include "sound/tape_file.h"
-#include "sound/tape_table.h"
 #include "speech/espeak.h"
 #include "speech/jtalk.h"
 #include "speech/reading/reading_file.h"
@@ -12,6 +10,8 @@
 #include "speech/settings.h"
 #include "speech/voice.h"
 #include "speech/wave_writer.h"
+#include "tape/file.h"
+#include "tape/table.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

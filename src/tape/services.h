@@ -1,4 +1,4 @@
-// tape_services.h: the outside services the announcement module calls, replaceable by tests.
+// services.h: the outside services the announcement module calls, replaceable by tests.
 #pragma once
 
 #include "speech/engine.h"

@@ -1,4 +1,4 @@
-// tape_file.h: finds and reads a route's announcement file.
+// file.h: finds and reads a route's announcement file.
 #pragma once
 
 #include "common/file_path.h"

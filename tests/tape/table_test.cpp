@@ -1,5 +1,5 @@
-// tape_table_test.cpp: reading announcement files from bytes: lines, fields, numbers and failures.
-#include "sound/tape_table.h"
+// table_test.cpp: reading announcement files from bytes: lines, fields, numbers and failures.
+#include "tape/table.h"
 
 #include "common/cp932.h"
 

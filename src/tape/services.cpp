@@ -1,5 +1,5 @@
-// tape_services.cpp: the announcement module's services, wired to the companion library, sound player and voice.
-#include "sound/tape_services.h"
+// services.cpp: the announcement module's services, wired to the companion library, sound player and voice.
+#include "tape/services.h"
 
 #include "companion/Trv4Res.h"
 #include "sound/snd_api.h"

@@ -1,5 +1,5 @@
-// tape_table.cpp: splits an announcement file into lines and each line into its three fields.
-#include "sound/tape_table.h"
+// table.cpp: splits an announcement file into lines and each line into its three fields.
+#include "tape/table.h"
 
 #include "common/cp932.h"
 

@@ -1,4 +1,4 @@
-// tape_module.h: mdlM_Tape, the announcement script of the route, its position and its speech.
+// module.h: mdlM_Tape, the announcement script of the route, its position and its speech.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
-// tape_file.cpp: the announcement file's name, matched without regard to case when needed, and its bytes.
-#include "sound/tape_file.h"
+// file.cpp: the announcement file's name, matched without regard to case when needed, and its bytes.
+#include "tape/file.h"
 
 #include "common/outside_file.h"
 

@@ -1,4 +1,4 @@
-// tape_group.h: the state of the console's announcement group, as the announcement module sets it.
+// group.h: the state of the console's announcement group, as the announcement module sets it.
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,4 @@
-// tape_table.h: the announcement script and the reading of an announcement file's bytes.
+// table.h: the announcement script and the reading of an announcement file's bytes.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
-// tape_group.cpp: stores the announcement group's state and tells the console of each change.
-#include "sound/tape_group.h"
+// group.cpp: stores the announcement group's state and tells the console of each change.
+#include "tape/group.h"
 
 namespace tarvelo {
 

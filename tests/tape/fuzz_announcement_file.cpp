@@ -1,7 +1,7 @@
 // fuzz_announcement_file.cpp: any file read as an announcement file is refused past the cap, and
 // otherwise read whole and gives a table as long as its lines.
-#include "sound/tape_file.h"
-#include "sound/tape_table.h"
+#include "tape/file.h"
+#include "tape/table.h"
 
 #include "common/fuzz_input_file.h"
 

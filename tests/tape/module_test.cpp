@@ -1,13 +1,13 @@
-// tape_module_test.cpp: mdlM_Tape's availability, loading and stepping, with the sound and speech calls recorded.
-#include "sound/tape_group.h"
-#include "sound/tape_module.h"
-#include "sound/tape_services.h"
+// module_test.cpp: mdlM_Tape's availability, loading and stepping, with the sound and speech calls recorded.
+#include "tape/group.h"
+#include "tape/module.h"
+#include "tape/services.h"
 
 #include "common/bounded_child.h"
 #include "common/special_files.h"
 #include "options/option_store.h"
-#include "sound/tape_file.h"
 #include "speech/reading/reading_file.h"
+#include "tape/file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-// tape_speak_bench.cpp: time from TapeSpeak of an announcement to its first audible sound leaving the
+// speak_bench.cpp: time from TapeSpeak of an announcement to its first audible sound leaving the
 // mixer, with Open JTalk and Mei and with espeak-ng, in the same run.
 #include "sound/mixer.h"
-#include "sound/tape_module.h"
-#include "sound/tape_services.h"
 #include "speech/voice.h"
+#include "tape/module.h"
+#include "tape/services.h"
 
 #include "common/cp932.h"
 

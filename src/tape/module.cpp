@@ -1,12 +1,12 @@
-// tape_module.cpp: loading the announcement file, stepping through it with sounds, and speaking entries.
-#include "sound/tape_module.h"
+// module.cpp: loading the announcement file, stepping through it with sounds, and speaking entries.
+#include "tape/module.h"
 
 #include "options/option_store.h"
-#include "sound/tape_file.h"
-#include "sound/tape_group.h"
-#include "sound/tape_services.h"
-#include "sound/tape_table.h"
 #include "speech/reading/reading_file.h"
+#include "tape/file.h"
+#include "tape/group.h"
+#include "tape/services.h"
+#include "tape/table.h"
 
 #include <memory>
 #include <vector>
