@@ -1,4 +1,4 @@
-// snd_soundfont.h: the General MIDI soundfont, loaded once for the run off the interface thread.
+// soundfont.h: the General MIDI soundfont, loaded once for the run off the interface thread.
 #pragma once
 
 namespace tarvelo {

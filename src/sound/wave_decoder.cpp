@@ -1,5 +1,5 @@
-// snd_wave_decoder.cpp: wave files decoded in pieces by libsndfile.
-#include "sound/snd_decoder.h"
+// wave_decoder.cpp: wave files decoded in pieces by libsndfile.
+#include "sound/decoder.h"
 
 #include <sndfile.h>
 

@@ -1,8 +1,8 @@
-// snd_midi_stream.h: a MIDI song synthesized on its channel's synthesizer as the mixer asks for it.
+// midi_stream.h: a MIDI song synthesized on its channel's synthesizer as the mixer asks for it.
 #pragma once
 
-#include "sound/snd_midi_file.h"
-#include "sound/snd_source.h"
+#include "sound/midi_file.h"
+#include "sound/source.h"
 
 #include <atomic>
 #include <thread>

@@ -1,7 +1,7 @@
-// snd_midi_stream.cpp: sends the song's events to fluidsynth at their sample times, between slices of output.
-#include "sound/snd_midi_stream.h"
+// midi_stream.cpp: sends the song's events to fluidsynth at their sample times, between slices of output.
+#include "sound/midi_stream.h"
 
-#include "sound/snd_channel_synth.h"
+#include "sound/channel_synth.h"
 
 #include <fluidsynth.h>
 

@@ -1,4 +1,4 @@
-// snd_channel_synth.h: the synthesizers of the sound channels, which share the soundfont.
+// channel_synth.h: the synthesizers of the sound channels, which share the soundfont.
 #pragma once
 
 #include <stop_token>

@@ -1,5 +1,5 @@
-// snd_sound.cpp: feeds a sound's stream to its mixer channel and watches that the mixer takes it.
-#include "sound/snd_sound.h"
+// channel_sound.cpp: feeds a sound's stream to its mixer channel and watches that the mixer takes it.
+#include "sound/channel_sound.h"
 
 #include "sound/mixer.h"
 #include "sound/mixer_feed.h"

@@ -1,8 +1,8 @@
-// snd_sound.h: a sound file opened for a channel and streamed into the mixer while it plays.
+// channel_sound.h: a sound file opened for a channel and streamed into the mixer while it plays.
 #pragma once
 
-#include "sound/snd_kind.h"
-#include "sound/snd_source.h"
+#include "sound/kind.h"
+#include "sound/source.h"
 
 #include <QString>
 

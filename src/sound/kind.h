@@ -1,4 +1,4 @@
-// snd_kind.h: which kind of sound a file is, told by the ending of its path.
+// kind.h: which kind of sound a file is, told by the ending of its path.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
-// snd_mp3_decoder.cpp: MPEG audio files decoded in pieces by libmpg123.
-#include "sound/snd_decoder.h"
+// mp3_decoder.cpp: MPEG audio files decoded in pieces by libmpg123.
+#include "sound/decoder.h"
 
 #include <mpg123.h>
 

@@ -1,4 +1,4 @@
-// snd_decoder.h: a wave or MP3 file decoded in pieces, as the player streams it.
+// decoder.h: a wave or MP3 file decoded in pieces, as the player streams it.
 #pragma once
 
 #include "common/outside_file.h"

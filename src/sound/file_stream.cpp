@@ -1,5 +1,5 @@
-// snd_file_stream.cpp: decoder → SDL's converter → a ring of samples that the mixer drains.
-#include "sound/snd_file_stream.h"
+// file_stream.cpp: decoder → SDL's converter → a ring of samples that the mixer drains.
+#include "sound/file_stream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-// snd_midi_file.h: a Standard MIDI File, bare or in a RIFF (RMID) wrapper, read into a song of timed events.
+// midi_file.h: a Standard MIDI File, bare or in a RIFF (RMID) wrapper, read into a song of timed events.
 #pragma once
 
 #include <QByteArrayView>

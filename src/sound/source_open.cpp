@@ -1,11 +1,11 @@
-// snd_source_open.cpp: opens a sound file as the stream of its kind, inside the audio engine.
-#include "sound/snd_sound.h"
+// source_open.cpp: opens a sound file as the stream of its kind, inside the audio engine.
+#include "sound/channel_sound.h"
 
+#include "sound/decoder.h"
+#include "sound/file_stream.h"
+#include "sound/midi_stream.h"
 #include "sound/mixer.h"
-#include "sound/snd_decoder.h"
-#include "sound/snd_file_stream.h"
-#include "sound/snd_midi_stream.h"
-#include "sound/snd_soundfont.h"
+#include "sound/soundfont.h"
 
 #include "common/outside_file.h"
 

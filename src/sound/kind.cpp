@@ -1,5 +1,5 @@
-// snd_kind.cpp: the path-ending rule that decides whether and how a sound file is played.
-#include "sound/snd_kind.h"
+// kind.cpp: the path-ending rule that decides whether and how a sound file is played.
+#include "sound/kind.h"
 
 namespace tarvelo {
 

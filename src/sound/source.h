@@ -1,4 +1,4 @@
-// snd_source.h: what the player streams on a channel: samples in the mixer's format, on demand.
+// source.h: what the player streams on a channel: samples in the mixer's format, on demand.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// snd_watch.h: readies the player for the sounds the options name, as soon as they are set.
+// option_watch.h: readies the player for the sounds the options name, as soon as they are set.
 #pragma once
 
 namespace tarvelo {

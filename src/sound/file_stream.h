@@ -1,8 +1,8 @@
-// snd_file_stream.h: a wave or MP3 file streamed to the mixer, decoded ahead on a thread of its own.
+// file_stream.h: a wave or MP3 file streamed to the mixer, decoded ahead on a thread of its own.
 #pragma once
 
-#include "sound/snd_decoder.h"
-#include "sound/snd_source.h"
+#include "sound/decoder.h"
+#include "sound/source.h"
 
 #include <SDL_audio.h>
 

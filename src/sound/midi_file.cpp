@@ -1,5 +1,5 @@
-// snd_midi_file.cpp: reads the chunks and events of a MIDI file and times them by its tempo map.
-#include "sound/snd_midi_file.h"
+// midi_file.cpp: reads the chunks and events of a MIDI file and times them by its tempo map.
+#include "sound/midi_file.h"
 
 #include <algorithm>
 

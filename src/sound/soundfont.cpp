@@ -1,8 +1,8 @@
-// snd_soundfont.cpp: one soundfont in memory, lent to every channel's synthesizer through a loader of our own.
-#include "sound/snd_soundfont.h"
+// soundfont.cpp: one soundfont in memory, lent to every channel's synthesizer through a loader of our own.
+#include "sound/soundfont.h"
 
+#include "sound/channel_synth.h"
 #include "sound/mixer.h"
-#include "sound/snd_channel_synth.h"
 
 #include <fluidsynth.h>
 

@@ -1,5 +1,5 @@
-// snd_watch.cpp: follows the ten sound options and prepares each sound they name.
-#include "sound/snd_watch.h"
+// option_watch.cpp: follows the ten sound options and prepares each sound they name.
+#include "sound/option_watch.h"
 
 #include "options/option_store.h"
 #include "sound/snd_api.h"
