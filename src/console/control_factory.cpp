@@ -1,8 +1,8 @@
 // control_factory.cpp: one routine that turns the console's table rows into widgets.
 #include "console/control_factory.h"
 
-#include "board/window_region.h"
 #include "common/fonts.h"
+#include "common/window_region.h"
 #include "console/backward_scroll_bar.h"
 #include "console/digit_list.h"
 #include "console/preview_box.h"
@@ -140,7 +140,7 @@ QHash<QString, QWidget*> BuildControls(QWidget* window, std::span<const ControlS
         colour(widget, spec);
         caption(widget, spec);
         if (spec.kind == ControlKind::Key)
-            widget->setMask(board::RoundRectRegion(kKeyFace));
+            widget->setMask(RoundRectRegion(kKeyFace));
         widget->setEnabled(spec.enabled);
         built.insert(name, widget);
     }

@@ -1,7 +1,7 @@
-// window_region.cpp: the board's rounded window outline.
-#include "board/window_region.h"
+// window_region.cpp: the rounded window outline of the board and of the console's keys.
+#include "common/window_region.h"
 
-namespace tarvelo::board {
+namespace tarvelo {
 
 QRegion RoundRectRegion(const QRect& client)
 {
@@ -11,4 +11,4 @@ QRegion RoundRectRegion(const QRect& client)
     return region;
 }
 
-} // namespace tarvelo::board
+} // namespace tarvelo
