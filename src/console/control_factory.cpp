@@ -3,9 +3,9 @@
 
 #include "common/fonts.h"
 #include "common/window_region.h"
-#include "console/backward_scroll_bar.h"
-#include "console/digit_list.h"
-#include "console/preview_box.h"
+#include "controls/backward_scroll_bar.h"
+#include "controls/digit_list.h"
+#include "controls/preview_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // dialog_controls.cpp: BuildControls, every control of a window made from its row.
 #include "options/dialog_controls.h"
 
+#include "controls/caption_gaps.h"
+#include "controls/painted_buttons.h"
 #include "digit/m_degit.h"
-#include "options/caption_gaps.h"
-#include "options/painted_buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // layout_test.cpp: the console window and its controls as the operator sees them: sizes, captions, keys, panels.
 #include "console/console_layout.h"
 
-#include "console/backward_scroll_bar.h"
-#include "console/digit_list.h"
-#include "console/preview_box.h"
 #include "console_fixture.h"
+#include "controls/backward_scroll_bar.h"
+#include "controls/digit_list.h"
+#include "controls/preview_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

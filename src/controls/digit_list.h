@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-namespace tarvelo::console {
+namespace tarvelo {
 
 // Shows one digit at a time, like a list box one row high: the selected digit highlighted,
 // or, while nothing is selected, the digit it would select in grey. A click selects the
@@ -39,4 +39,4 @@ private:
     int wheelDelta_ = 0;
 };
 
-} // namespace tarvelo::console
+} // namespace tarvelo

@@ -1,12 +1,12 @@
 // preview_box.cpp: the ticket preview box: its picture, clearing, painting and the right press.
-#include "console/preview_box.h"
+#include "controls/preview_box.h"
 
 #include "common/device_pixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tarvelo::console {
+namespace tarvelo {
 
 PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {}
 
@@ -35,4 +35,4 @@ void PreviewBox::mousePressEvent(QMouseEvent* event)
         emit rightPressed(event->globalPosition().toPoint());
 }
 
-} // namespace tarvelo::console
+} // namespace tarvelo

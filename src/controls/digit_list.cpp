@@ -1,12 +1,12 @@
 // digit_list.cpp: the digit lists' drawing and their click, wheel and key stepping.
-#include "console/digit_list.h"
+#include "controls/digit_list.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
-namespace tarvelo::console {
+namespace tarvelo {
 namespace {
 
 constexpr int kDigits = 10;
@@ -87,4 +87,4 @@ void DigitList::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-} // namespace tarvelo::console
+} // namespace tarvelo

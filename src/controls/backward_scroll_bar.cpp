@@ -1,7 +1,7 @@
 // backward_scroll_bar.cpp: the backward value of the console's scroll bars over an ordinary scroll bar.
-#include "console/backward_scroll_bar.h"
+#include "controls/backward_scroll_bar.h"
 
-namespace tarvelo::console {
+namespace tarvelo {
 
 BackwardScrollBar::BackwardScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
@@ -14,4 +14,4 @@ void BackwardScrollBar::setEnds(int left, int right)
     setRange(0, left - right);
 }
 
-} // namespace tarvelo::console
+} // namespace tarvelo

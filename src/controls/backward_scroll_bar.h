@@ -3,7 +3,7 @@
 
 #include <QScrollBar>
 
-namespace tarvelo::console {
+namespace tarvelo {
 
 // Arrows, wheel, keys and dragging all move the thumb the way they point; only the value runs
 // backwards, from `left` at the left end down to `right` at the right end.
@@ -24,4 +24,4 @@ private:
     int left_ = 0;
 };
 
-} // namespace tarvelo::console
+} // namespace tarvelo

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tarvelo::console {
+namespace tarvelo {
 
 class PreviewBox : public QWidget {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     QImage picture_;
 };
 
-} // namespace tarvelo::console
+} // namespace tarvelo

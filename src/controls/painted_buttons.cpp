@@ -1,5 +1,5 @@
 // painted_buttons.cpp: the colour button, the graphical option button and the wrapping option button.
-#include "options/painted_buttons.h"
+#include "controls/painted_buttons.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

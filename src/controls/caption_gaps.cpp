@@ -1,5 +1,5 @@
 // caption_gaps.cpp: splitting captions into words and gaps, measuring a gap, flowing a caption around its lists.
-#include "options/caption_gaps.h"
+#include "controls/caption_gaps.h"
 
 #include <QFontMetrics>
 #include <QPainter>
