@@ -10,7 +10,7 @@
 #include "companion/Trv4Res.h"
 #include "console/console_keys.h"
 #include "console/console_layout.h"
-#include "console/control_factory.h"
+#include "controls/build_controls.h"
 #include "console/version_text.h"
 #include "controls/backward_scroll_bar.h"
 #include "controls/digit_list.h"
@@ -69,7 +69,7 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(kConsoleWidth, kConsoleHeight);
 
-    controls_ = BuildControls(this, ConsoleControls());
+    controls_ = BuildControls(*this, {.rows = ConsoleControls(), .font = &ConsoleFont()});
     mnuHide_ = new QMenu(this);
     mnuHide_->setObjectName(QStringLiteral("MnuHide"));
     QAction* copy = mnuHide_->addAction(QStringLiteral("コピー(&C)"));

@@ -21,9 +21,9 @@ namespace {
 
 using namespace console;
 
-QString nameOf(const ControlSpec& spec)
+QString nameOf(const ControlRow& row)
 {
-    return QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size()));
+    return row.name.toString();
 }
 
 class ConsoleLayout : public ConsoleTest {
@@ -39,7 +39,7 @@ protected:
 TEST_F(ConsoleLayout, EveryControlLiesWithinItsContainer)
 {
     EXPECT_EQ(console->size(), QSize(353, 173));
-    for (const ControlSpec& spec : ConsoleControls()) {
+    for (const ControlRow& spec : ConsoleControls()) {
         QWidget* control = console->control(nameOf(spec));
         ASSERT_NE(control, nullptr) << nameOf(spec).toStdString();
         EXPECT_EQ(control->geometry(), spec.geometry) << nameOf(spec).toStdString();
@@ -54,7 +54,7 @@ TEST_F(ConsoleLayout, EveryControlLiesWithinItsContainer)
 
 TEST_F(ConsoleLayout, CaptionsFitTheirControls)
 {
-    for (const ControlSpec& spec : ConsoleControls()) {
+    for (const ControlRow& spec : ConsoleControls()) {
         QWidget* control = console->control(nameOf(spec));
         QString text;
         int room = control->width();
