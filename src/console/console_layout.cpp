@@ -51,7 +51,7 @@ const ControlRow kControls[] = {
     {u"CommandButton1(0)", K::Key, u"Frame1(1)", {22, 121, 30, 27}, u"0", NoFlags, kBlack, kKeyGrey, &kKeyDigit},
     {u"CommandButton1(10)", K::Key, u"Frame1(1)", {54, 121, 30, 26}, u"系統", NoFlags, kBlack, kYellow, &kKeyMode},
     {u"CommandButton1(11)", K::Key, u"Frame1(1)", {86, 121, 30, 26}, u"区間", NoFlags, kBlack, kYellow, &kKeyMode},
-    {u"Command1(1)", K::Button, u"Frame1(1)", {22, 150, 92, 21}, u"リセット"},
+    {u"Command1(1)", K::Button, u"Frame1(1)", {22, 150, 92, 21}, u"リセット", WrapCaption},
     // The list frame, on the same spot.
     {u"Frame1(0)", K::PlainFrame, {}, {2, -4, 133, 175}, {}, NoFlags, kNoColour, kBlack},
     {u"Label5", K::Label, u"Frame1(0)", {15, 17, 102, 25}, u"系統設定", Centred, kWhite, kNoColour, &kTitle},
@@ -66,16 +66,16 @@ const ControlRow kControls[] = {
     {u"List3(0)", K::DigitList, u"Frame1(0)", {82, 61, 15, 21}, {}, NoFlags, kNoColour, kNoColour, &kListDigit},
     {u"List3(1)", K::DigitList, u"Frame1(0)", {98, 61, 15, 21}, {}, NoFlags, kNoColour, kNoColour, &kListDigit},
     {u"List3(2)", K::DigitList, u"Frame1(0)", {114, 61, 15, 21}, {}, NoFlags, kNoColour, kNoColour, &kListDigit},
-    {u"Command1(0)", K::Button, u"Frame1(0)", {7, 97, 123, 21}, u"リセット"},
+    {u"Command1(0)", K::Button, u"Frame1(0)", {7, 97, 123, 21}, u"リセット", WrapCaption},
     // Stop advance, display clear and the announcement buttons.
-    {u"Command2(0)", K::Button, {}, {138, 33, 43, 50}, u"データ\n戻し", Disabled, kBlack, kYellow},
-    {u"Command2(1)", K::Button, {}, {182, 33, 46, 50}, u"データ\n送り", Disabled, kBlack, kYellow},
+    {u"Command2(0)", K::Button, {}, {138, 33, 43, 50}, u"データ\n戻し", Disabled | WrapCaption, kBlack, kYellow},
+    {u"Command2(1)", K::Button, {}, {182, 33, 46, 50}, u"データ\n送り", Disabled | WrapCaption, kBlack, kYellow},
     {u"Check1", K::Toggle, {}, {142, 5, 85, 25}, u"表示消去", Disabled},
     {u"grpM_Tape", K::Frame, {}, {139, 84, 86, 85}, u"音合使用不可", Disabled, kYellow, kTapeGrey},
-    {u"cmdTapeBack", K::Button, u"grpM_Tape", {5, 15, 39, 46}, u"戻し", Disabled, kBlack, kTapeGreen},
-    {u"cmdTapeNext", K::Button, u"grpM_Tape", {44, 15, 38, 46}, u"送り", Disabled, kBlack, kTapeGreen},
-    {u"cmdTapeStop", K::Button, u"grpM_Tape", {5, 62, 39, 20}, u"■", Disabled},
-    {u"cmdTapeSet", K::Button, u"grpM_Tape", {44, 62, 38, 20}, u"調整", Disabled},
+    {u"cmdTapeBack", K::Button, u"grpM_Tape", {5, 15, 39, 46}, u"戻し", Disabled | WrapCaption, kBlack, kTapeGreen},
+    {u"cmdTapeNext", K::Button, u"grpM_Tape", {44, 15, 38, 46}, u"送り", Disabled | WrapCaption, kBlack, kTapeGreen},
+    {u"cmdTapeStop", K::Button, u"grpM_Tape", {5, 62, 39, 20}, u"■", Disabled | WrapCaption},
+    {u"cmdTapeSet", K::Button, u"grpM_Tape", {44, 62, 38, 20}, u"調整", Disabled | WrapCaption},
     // Backlight.
     {u"Frame2", K::Frame, {}, {231, 4, 113, 48}, u"バックライト", NoFlags, kWhite, kBlack},
     {u"Option4(0)", K::OptionButton, u"Frame2", {5, 22, 34, 22}, u"OFF", NoFlags, kBlack},
@@ -91,8 +91,8 @@ const ControlRow kControls[] = {
     {u"HScroll1(1)", K::ScrollBar, u"Frame6", {9, 60, 94, 12}},
     {u"Check2", K::CheckBox, u"Frame6", {7, 75, 101, 18}, u"深夜料金", NoFlags, kPaleYellow, kNavy},
     // Options and version; the options dialog comes later.
-    {u"Command4", K::Button, {}, {230, 150, 56, 20}, u"設定..."},
-    {u"Command8", K::Button, {}, {286, 150, 58, 20}, u"ﾊﾞｰｼﾞｮﾝ"},
+    {u"Command4", K::Button, {}, {230, 150, 56, 20}, u"設定...", WrapCaption},
+    {u"Command8", K::Button, {}, {286, 150, 58, 20}, u"ﾊﾞｰｼﾞｮﾝ", WrapCaption},
     // The ticket preview panel, seen only while the console is widened.
     {u"Check4", K::Toggle, {}, {329, 3, 22, 20}, u">>"},
     {u"Label4", K::Label, {}, {358, 9, 90, 15}, u"整理券プレビュー", NoFlags, kWhite},

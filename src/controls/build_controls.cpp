@@ -216,7 +216,9 @@ ControlMap BuildControls(QWidget& window, const ControlTable& table)
             control->setFont(StandInFont(font->family.toString(), font->points, font->bold));
         if (row.fore != kNoColour || row.back != kNoColour)
             colour(*control, row);
-        if (row.kind == ControlKind::Button) {
+        // Measuring a caption loads and shapes its font, which a window made hidden would not
+        // need yet: only the rows that ask are measured.
+        if (row.flags & WrapCaption) {
             auto* button = static_cast<QPushButton*>(control);
             button->setText(wrapCaption(button->text(), button->font(), row.geometry.width()));
         }

@@ -23,7 +23,7 @@ enum class ControlKind {
     Tab,          // a graphical option button: pressed in while chosen
     OptionButton, // an option button in push-button style, one of its parent's group
     Toggle,       // a check box in push-button style
-    Button,       // a command button, its caption wrapped at its width
+    Button,       // a command button
     Key,          // a keypad key, rounded and inset by 2 pixels
     ColourButton, // a caption-less button painted in its colour
     TextBox,
@@ -44,6 +44,7 @@ enum ControlFlag : unsigned {
     AlignRight = 8,  // a label's text set against its right edge
     Centred = 16,    // a label's text in its middle
     Boxed = 32,      // a label in a plain box
+    WrapCaption = 64, // a command button's caption broken into lines at its width
 };
 
 // No colour of its own: the control takes its parent's (a label is then transparent).

@@ -52,15 +52,16 @@ TEST(BuildControls, FontsComeFromTheRowThenTheTableThenTheWindow)
     EXPECT_EQ(withoutFont.get(u"Plain")->font(), withoutFont.window.font()) << "the window's font";
 }
 
-// A command button breaks its caption into lines that fit its width, as the console's narrow
-// buttons need; a caption that fits, and any other button's, stays as written.
-TEST(BuildControls, CommandButtonCaptionsWrapAtTheirWidth)
+// A command button whose row asks breaks its caption into lines that fit its width, as the
+// console's narrow buttons need; a caption that fits stays as written, and so does the caption of
+// a button whose row does not ask, however narrow.
+TEST(BuildControls, CaptionsWrapAtTheButtonsWidthWhereTheRowAsks)
 {
     registerFontSubstitutions();
     const ControlRow rows[] = {
-        {u"Narrow", ControlKind::Button, {}, {0, 0, 30, 50}, u"音合使用不可"},
-        {u"Wide", ControlKind::Button, {}, {0, 50, 200, 24}, u"音合使用不可"},
-        {u"Toggle", ControlKind::Toggle, {}, {0, 80, 30, 24}, u"音合使用不可"},
+        {u"Narrow", ControlKind::Button, {}, {0, 0, 30, 50}, u"音合使用不可", WrapCaption},
+        {u"Wide", ControlKind::Button, {}, {0, 50, 200, 24}, u"音合使用不可", WrapCaption},
+        {u"Unasked", ControlKind::Button, {}, {0, 80, 30, 24}, u"音合使用不可"},
     };
     const Built built(rows, &kTableFont);
     const QPushButton* narrow = built.get<QPushButton>(u"Narrow");
@@ -71,7 +72,7 @@ TEST(BuildControls, CommandButtonCaptionsWrapAtTheirWidth)
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), narrow->width() - 6) << line.toStdString();
     EXPECT_EQ(built.get<QPushButton>(u"Wide")->text().toStdString(), "音合使用不可");
-    EXPECT_EQ(built.get<QPushButton>(u"Toggle")->text().toStdString(), "音合使用不可");
+    EXPECT_EQ(built.get<QPushButton>(u"Unasked")->text().toStdString(), "音合使用不可");
 }
 
 // A push button's colours are its caption and face, a label's its text and a background it
