@@ -218,10 +218,9 @@ ControlMap BuildControls(QWidget& window, const ControlTable& table)
             colour(*control, row);
         // Measuring a caption loads and shapes its font, which a window made hidden would not
         // need yet: only the rows that ask are measured.
-        if (row.flags & WrapCaption) {
-            auto* button = static_cast<QPushButton*>(control);
+        auto* button = qobject_cast<QPushButton*>(control);
+        if (button && (row.flags & WrapCaption))
             button->setText(wrapCaption(button->text(), button->font(), row.geometry.width()));
-        }
         if (row.kind == ControlKind::Key)
             control->setMask(RoundRectRegion(kKeyFace));
         applyFlags(*control, row.flags);

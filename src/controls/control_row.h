@@ -39,11 +39,11 @@ enum class ControlKind {
 enum ControlFlag : unsigned {
     NoFlags = 0,
     Disabled = 1,
-    Opaque = 2,      // paints its own background, over the frame line it lies on
-    Sunken = 4,      // a label in a sunken box
-    AlignRight = 8,  // a label's text set against its right edge
-    Centred = 16,    // a label's text in its middle
-    Boxed = 32,      // a label in a plain box
+    Opaque = 2,       // paints its own background, over the frame line it lies on
+    Sunken = 4,       // a label in a sunken box
+    AlignRight = 8,   // a label's text set against its right edge
+    Centred = 16,     // a label's text in its middle
+    Boxed = 32,       // a label in a plain box
     WrapCaption = 64, // a command button's caption broken into lines at its width
 };
 
