@@ -59,6 +59,8 @@ function(tarvelo_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
+  # The tests' shared helpers (tests/common), as the tests include them.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set(limits -rss_limit_mb=2048 -malloc_limit_mb=512)
   set(max_len)
   set(seeds)

@@ -3,7 +3,7 @@
 #include "board/board_layout.h"
 #include "board/form1.h"
 #include "console/frm_ctl.h"
-#include "console/preview_box.h"
+#include "controls/preview_box.h"
 #include "digit/m_degit.h"
 #include "fare/data_io.h"
 #include "fare/fare_file.h"

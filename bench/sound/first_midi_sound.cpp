@@ -5,7 +5,7 @@
 #include "first_sound.h"
 #include "sound/midi_bytes.h"
 #include "sound/snd_api.h"
-#include "sound/snd_soundfont.h"
+#include "sound/soundfont.h"
 
 #include <QCoreApplication>
 #include <QFile>

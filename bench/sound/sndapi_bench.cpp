@@ -5,10 +5,10 @@
 // as the reference, the same file decoded whole by SDL_mixer before it plays, and a chunk already
 // in memory started on a channel. Last, the processor time the idle player takes after a sound,
 // with its device closed and, as the reference, held open.
+#include "sound/midi_bytes.h"
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
-#include "sound/snd_soundfont.h"
-#include "sound/midi_bytes.h"
+#include "sound/soundfont.h"
 #include "sound/wave_fixture.h"
 
 #include "../common/resident_memory.h"

@@ -10,8 +10,8 @@
 #include "console/frm_ctl.h"
 #include "options/option_store.h"
 #include "remote/start_remote.h"
-#include "sound/snd_watch.h"
-#include "sound/speech_espeak.h"
+#include "sound/option_watch.h"
+#include "speech/espeak.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -4,7 +4,7 @@
 #include "app/screen_position.h"
 #include "board/form1.h"
 #include "console/frm_ctl.h"
-#include "console/preview_box.h"
+#include "controls/preview_box.h"
 #include "digit/m_degit.h"
 #include "options/frm_option.h"
 #include "options/option_store.h"

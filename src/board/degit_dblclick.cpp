@@ -1,8 +1,8 @@
 // degit_dblclick.cpp: the board's answer to a double-click on a fare cell, the digit settings for every cell.
 #include "board/board_layout.h"
 #include "board/form1.h"
+#include "board/show_set_dlg.h"
 #include "digit/m_degit.h"
-#include "digit/show_set_dlg.h"
 
 namespace tarvelo::board {
 

@@ -6,8 +6,8 @@
 #include "board/panel_face.h"
 #include "board/scale_menu.h"
 #include "board/seiriken_num.h"
-#include "board/window_region.h"
 #include "common/fonts.h"
+#include "common/window_region.h"
 #include "digit/m_degit.h"
 
 #include <QCloseEvent>

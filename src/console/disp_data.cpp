@@ -5,13 +5,13 @@
 #include "common/cp932.h"
 #include "common/ui_wait.h"
 #include "console/board_values.h"
-#include "console/preview_box.h"
 #include "console/ticket_date.h"
+#include "controls/preview_box.h"
 #include "digit/m_degit.h"
 #include "fare/data_io.h"
 #include "options/option_store.h"
-#include "sound/tape_group.h"
-#include "sound/tape_module.h"
+#include "tape/group.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QComboBox>

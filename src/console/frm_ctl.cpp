@@ -8,18 +8,18 @@
 #include "common/message.h"
 #include "common/ui_wait.h"
 #include "companion/Trv4Res.h"
-#include "console/backward_scroll_bar.h"
 #include "console/console_keys.h"
 #include "console/console_layout.h"
-#include "console/control_factory.h"
-#include "console/digit_list.h"
-#include "console/preview_box.h"
+#include "controls/build_controls.h"
 #include "console/version_text.h"
+#include "controls/backward_scroll_bar.h"
+#include "controls/digit_list.h"
+#include "controls/preview_box.h"
 #include "fare/data_io.h"
 #include "options/frm_option.h"
 #include "sound/snd_api.h"
-#include "sound/tape_group.h"
-#include "sound/tape_module.h"
+#include "tape/group.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -69,7 +69,7 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(kConsoleWidth, kConsoleHeight);
 
-    controls_ = BuildControls(this, ConsoleControls());
+    controls_ = BuildControls(*this, {.rows = ConsoleControls(), .font = &ConsoleFont()});
     mnuHide_ = new QMenu(this);
     mnuHide_->setObjectName(QStringLiteral("MnuHide"));
     QAction* copy = mnuHide_->addAction(QStringLiteral("コピー(&C)"));

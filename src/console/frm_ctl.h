@@ -21,6 +21,9 @@ class QPainter;
 class QPushButton;
 
 namespace tarvelo {
+class BackwardScrollBar;
+class DigitList;
+class PreviewBox;
 class frmOption;
 }
 namespace tarvelo::board {
@@ -28,10 +31,6 @@ class Form1;
 }
 
 namespace tarvelo::console {
-
-class BackwardScrollBar;
-class DigitList;
-class PreviewBox;
 
 // How an operation of the console ended.
 enum class OpResult {

@@ -5,15 +5,15 @@
 #include "board/board_layout.h"
 #include "board/form1.h"
 #include "common/ui_wait.h"
-#include "console/digit_list.h"
 #include "console/ticket_date.h"
+#include "controls/digit_list.h"
 #include "digit/m_degit.h"
 #include "fare/data_io.h"
 #include "fare/route_setting.h"
 #include "fare/stop_advance.h"
 #include "options/option_store.h"
 #include "sound/snd_api.h"
-#include "sound/tape_module.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -64,7 +64,7 @@ frmOption::frmOption(OptionStore& options, board::Form1& board, ConsoleBacklight
     setPalette(colours);
     UseDialogLook(*this);
 
-    controls_ = BuildControls(*this, OptionDialogControls(), OptionCaptionLists());
+    controls_ = BuildControls(*this, {.rows = OptionDialogControls(), .lists = OptionCaptionLists()});
     fillLists();
     // Owned by the dialog, it keeps the controls and the store in step from now on.
     new OptionBindings(options_, controls_, [this](const QString& name) { GetBtnColor(name); }, this);

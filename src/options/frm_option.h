@@ -1,7 +1,7 @@
 // frm_option.h: frmOption, the options dialog: six pages of settings bound to the options store, OK applies them.
 #pragma once
 
-#include "options/dialog_controls.h"
+#include "controls/build_controls.h"
 #include "options/option_store.h"
 #include "options/set_prop.h"
 

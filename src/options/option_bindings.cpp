@@ -2,7 +2,7 @@
 #include "options/option_bindings.h"
 
 #include "common/cp932.h"
-#include "options/painted_buttons.h"
+#include "controls/painted_buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

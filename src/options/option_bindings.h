@@ -1,7 +1,7 @@
 // option_bindings.h: the options dialog's controls kept to the options store, with the enable and show rules.
 #pragma once
 
-#include "options/dialog_controls.h"
+#include "controls/build_controls.h"
 #include "options/option_store.h"
 
 #include <QObject>

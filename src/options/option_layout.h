@@ -1,7 +1,7 @@
 // option_layout.h: the options dialog as data: controls, in-caption lists, list items and pickers.
 #pragma once
 
-#include "options/dialog_controls.h"
+#include "controls/control_row.h"
 
 #include <QStringList>
 #include <QStringView>

@@ -3,17 +3,17 @@
 //
 // Those libraries and the fifty more they pull in take about as long to map as Qt itself, and a run
 // that plays no sound needs none of them. So they are not linked into the programs: the functions
-// of mixer.h, mixer_feed.h, snd_soundfont.h, SndOpenSource and ReadSpeechWave are thin calls
+// of mixer.h, mixer_feed.h, soundfont.h, SndOpenSource and ReadSpeechWave are thin calls
 // into the module, which is loaded (QLibrary) by the first of them that needs it, and for a MIDI
 // sound in the options on the soundfont's own loading thread. The module carries the real
 // definitions under the same names, hidden inside it.
 #pragma once
 
+#include "sound/channel_sound.h"
 #include "sound/mixer.h"
 #include "sound/mixer_feed.h"
-#include "sound/snd_soundfont.h"
-#include "sound/snd_sound.h"
-#include "sound/speech_wave.h"
+#include "sound/soundfont.h"
+#include "sound/wave_read.h"
 
 namespace tarvelo {
 

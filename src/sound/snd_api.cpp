@@ -1,12 +1,12 @@
 // snd_api.cpp: the four sound channels and their rules: close first, kind by ending, then play.
 #include "sound/snd_api.h"
 
+#include "common/ui_wait.h"
+#include "sound/channel_sound.h"
+#include "sound/kind.h"
 #include "sound/mixer.h"
 #include "sound/mixer_feed.h"
-#include "sound/snd_kind.h"
-#include "sound/snd_sound.h"
-#include "sound/snd_soundfont.h"
-#include "common/ui_wait.h"
+#include "sound/soundfont.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // on one of the four named channels "S1".."S4".
 #pragma once
 
-#include "sound/snd_source.h"
+#include "sound/source.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "../settings/changed_options.h"
 #include "geometry_printer.h"
 
-#include "console/preview_box.h"
+#include "controls/preview_box.h"
 #include "digit/m_degit.h"
 #include "options/frm_option.h"
 #include "stopname/chimei_ctl.h"

@@ -9,7 +9,7 @@
 #include "fare/data_io.h"
 #include "options/option_store.h"
 #include "sound/snd_api.h"
-#include "sound/tape_group.h"
+#include "tape/group.h"
 
 #include "../board/qstring_printer.h"
 #include "../fare/fare_fixture.h"

@@ -1,14 +1,14 @@
 // keypad_test.cpp: the keypad's displays, the digit lists, their sounds, and the keyboard shortcuts.
 #include "console/keypad_entry.h"
 
-#include "console/digit_list.h"
 #include "console_fixture.h"
+#include "controls/digit_list.h"
 #include "sound/wave_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include "console/backward_scroll_bar.h"
+#include "controls/backward_scroll_bar.h"
 
 namespace tarvelo::test {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(KeypadConsole, ListsGiveTheRouteAndSection)
     EXPECT_EQ(dataIo().SectionNo, 1);
 
     // The first click selects the digit shown (0); a click in the lower half selects the next.
-    const auto clickTo = [](console::DigitList* list, int digit) {
+    const auto clickTo = [](DigitList* list, int digit) {
         QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() / 2, list->height() / 4));
         for (int i = 0; i < digit; ++i)
             QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() / 2, list->height() * 3 / 4));

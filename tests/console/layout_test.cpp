@@ -1,10 +1,10 @@
 // layout_test.cpp: the console window and its controls as the operator sees them: sizes, captions, keys, panels.
 #include "console/console_layout.h"
 
-#include "console/backward_scroll_bar.h"
-#include "console/digit_list.h"
-#include "console/preview_box.h"
 #include "console_fixture.h"
+#include "controls/backward_scroll_bar.h"
+#include "controls/digit_list.h"
+#include "controls/preview_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,9 +21,9 @@ namespace {
 
 using namespace console;
 
-QString nameOf(const ControlSpec& spec)
+QString nameOf(const ControlRow& row)
 {
-    return QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size()));
+    return row.name.toString();
 }
 
 class ConsoleLayout : public ConsoleTest {
@@ -39,7 +39,7 @@ protected:
 TEST_F(ConsoleLayout, EveryControlLiesWithinItsContainer)
 {
     EXPECT_EQ(console->size(), QSize(353, 173));
-    for (const ControlSpec& spec : ConsoleControls()) {
+    for (const ControlRow& spec : ConsoleControls()) {
         QWidget* control = console->control(nameOf(spec));
         ASSERT_NE(control, nullptr) << nameOf(spec).toStdString();
         EXPECT_EQ(control->geometry(), spec.geometry) << nameOf(spec).toStdString();
@@ -54,7 +54,7 @@ TEST_F(ConsoleLayout, EveryControlLiesWithinItsContainer)
 
 TEST_F(ConsoleLayout, CaptionsFitTheirControls)
 {
-    for (const ControlSpec& spec : ConsoleControls()) {
+    for (const ControlRow& spec : ConsoleControls()) {
         QWidget* control = console->control(nameOf(spec));
         QString text;
         int room = control->width();

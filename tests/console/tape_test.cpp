@@ -2,8 +2,8 @@
 #include "console_fixture.h"
 
 #include "common/cp932.h"
-#include "sound/tape_group.h"
-#include "sound/tape_module.h"
+#include "tape/group.h"
+#include "tape/module.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "board/form1.h"
 #include "board/panel_face.h"
 #include "common/device_pixels.h"
-#include "console/preview_box.h"
+#include "controls/preview_box.h"
 #include "digit/m_degit.h"
 #include "stopname/chimei_ctl.h"
 
@@ -123,7 +123,7 @@ TEST_F(Scaled, StripDotsAreDrawnForTheScreen)
 TEST_F(Scaled, TicketPreviewIsDrawnInDevicePixels)
 {
     QWidget window;
-    console::PreviewBox box(&window);
+    PreviewBox box(&window);
     box.resize(120, 40);
     window.resize(120, 40);
     window.show();

@@ -2,15 +2,15 @@
 #include "board/form1.h"
 #include "board/qstring_printer.h"
 #include "common/cp932.h"
-#include "common/fonts.h"
 #include "common/etched_caption.h"
+#include "common/fonts.h"
 #include "common/recording_sink.h"
 #include "companion/modal_driver.h"
+#include "controls/caption_gaps.h"
+#include "controls/painted_buttons.h"
 #include "digit/m_degit.h"
-#include "options/caption_gaps.h"
 #include "options/frm_option.h"
 #include "options/option_layout.h"
-#include "options/painted_buttons.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 
 #include "common/cp932.h"
 #include "companion/Trv4Res.h"
-#include "console/preview_box.h"
+#include "controls/preview_box.h"
 #include "options/frm_option.h"
 #include "plugin_files.h"
 
@@ -18,7 +18,6 @@ namespace tarvelo::test {
 namespace {
 
 using console::OpResult;
-using console::PreviewBox;
 
 // One drawing call as the console made it.
 struct DrawCall {

@@ -4,7 +4,7 @@
 
 #include "common/cp932.h"
 #include "common/ui_wait.h"
-#include "sound/tape_module.h"
+#include "tape/module.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // fuzz_midi_file.cpp: libFuzzer entry for the MIDI file reader, bare and in RMID wrappers.
-#include "sound/snd_midi_file.h"
+#include "sound/midi_file.h"
 
 #include <cstddef>
 #include <cstdint>

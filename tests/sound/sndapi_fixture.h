@@ -4,7 +4,7 @@
 
 #include "sound/mixer.h"
 #include "sound/snd_api.h"
-#include "sound/snd_soundfont.h"
+#include "sound/soundfont.h"
 
 #include "common/recording_sink.h"
 #include "common/ui_wait.h"

@@ -1,5 +1,5 @@
 // sndapi_kind_test.cpp: the path-ending rule that picks wave, MP3, MIDI or nothing.
-#include "sound/snd_kind.h"
+#include "sound/kind.h"
 
 #include <gtest/gtest.h>
 

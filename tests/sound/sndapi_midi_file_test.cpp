@@ -1,5 +1,5 @@
 // sndapi_midi_file_test.cpp: MIDI files read into timed songs: tempo, tracks, wrappers, and files refused.
-#include "sound/snd_midi_file.h"
+#include "sound/midi_file.h"
 
 #include "sound/midi_bytes.h"
 

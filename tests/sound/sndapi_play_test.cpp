@@ -5,7 +5,7 @@
 #include "common/bounded_child.h"
 #include "common/special_files.h"
 #include "common/ui_wait.h"
-#include "sound/snd_sound.h"
+#include "sound/channel_sound.h"
 #include "sound/midi_bytes.h"
 #include "sound/sndapi_fixture.h"
 #include "sound/wave_fixture.h"

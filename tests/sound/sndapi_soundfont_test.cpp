@@ -1,6 +1,6 @@
 // sndapi_soundfont_test.cpp: the soundfont loads once, in the background, when a MIDI sound is first wanted.
 // Each case needs a run in which nothing has asked for the soundfont yet; CTest gives every case one.
-#include "sound/snd_watch.h"
+#include "sound/option_watch.h"
 
 #include "options/option_store.h"
 #include "sound/midi_bytes.h"

@@ -70,9 +70,8 @@ QPoint centreOf(const std::vector<Placed>& rows, const QString& name)
 QPoint consoleControl(std::u16string_view name)
 {
     std::vector<Placed> rows;
-    for (const console::ControlSpec& spec : console::ConsoleControls())
-        rows.push_back({QString::fromStdU16String(std::u16string(spec.name)),
-                        QString::fromStdU16String(std::u16string(spec.container)), spec.geometry});
+    for (const ControlRow& row : console::ConsoleControls())
+        rows.push_back({row.name.toString(), row.parent.toString(), row.geometry});
     return centreOf(rows, QString::fromStdU16String(std::u16string(name)));
 }
 

@@ -3,15 +3,15 @@
 #include "say_options.h"
 
 #include "sound/mixer.h"
-#include "sound/reading/reading_file.h"
-#include "sound/reading/speech_reading.h"
-#include "sound/speech_espeak.h"
-#include "sound/speech_jtalk.h"
-#include "sound/speech_settings.h"
-#include "sound/speech_voice.h"
-#include "sound/speech_wave_writer.h"
-#include "sound/tape_file.h"
-#include "sound/tape_table.h"
+#include "speech/espeak.h"
+#include "speech/jtalk.h"
+#include "speech/reading/reading_file.h"
+#include "speech/reading/speech_reading.h"
+#include "speech/settings.h"
+#include "speech/voice.h"
+#include "speech/wave_writer.h"
+#include "tape/file.h"
+#include "tape/table.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

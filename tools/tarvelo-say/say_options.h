@@ -1,7 +1,7 @@
 // say_options.h: tarvelo-say's command line, read into what it is to do.
 #pragma once
 
-#include "sound/reading/speech_kind.h"
+#include "speech/reading/speech_kind.h"
 
 #include <QString>
 #include <QStringList>
