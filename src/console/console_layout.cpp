@@ -68,8 +68,8 @@ const ControlRow kControls[] = {
     {u"List3(2)", K::DigitList, u"Frame1(0)", {114, 61, 15, 21}, {}, NoFlags, kNoColour, kNoColour, &kListDigit},
     {u"Command1(0)", K::Button, u"Frame1(0)", {7, 97, 123, 21}, u"リセット", WrapCaption},
     // Stop advance, display clear and the announcement buttons.
-    {u"Command2(0)", K::Button, {}, {138, 33, 43, 50}, u"データ\n戻し", Disabled | WrapCaption, kBlack, kYellow},
-    {u"Command2(1)", K::Button, {}, {182, 33, 46, 50}, u"データ\n送り", Disabled | WrapCaption, kBlack, kYellow},
+    {u"Command2(0)", K::Button, {}, {138, 33, 43, 50}, u"データ戻し", Disabled | WrapCaption, kBlack, kYellow},
+    {u"Command2(1)", K::Button, {}, {182, 33, 46, 50}, u"データ送り", Disabled | WrapCaption, kBlack, kYellow},
     {u"Check1", K::Toggle, {}, {142, 5, 85, 25}, u"表示消去", Disabled},
     {u"grpM_Tape", K::Frame, {}, {139, 84, 86, 85}, u"音合使用不可", Disabled, kYellow, kTapeGrey},
     {u"cmdTapeBack", K::Button, u"grpM_Tape", {5, 15, 39, 46}, u"戻し", Disabled | WrapCaption, kBlack, kTapeGreen},
