@@ -1,6 +1,7 @@
 # package_docs.cmake: what a Debian system wants of every package beside its programs: the copyright
 # file (with the Mei voice's licence when the build ships the voice), the changelog compressed as
-# Debian's tools do it, and the explanations of what lintian reports on purpose.
+# Debian's tools do it, the descriptions of the remote control (tarvelo-ctl's help points there)
+# and of the plug-in format, and the explanations of what lintian reports on purpose.
 set(doc_dir ${CMAKE_BINARY_DIR}/share/doc/tarvelo)
 set(mei_copyright ${CMAKE_SOURCE_DIR}/third_party/mei/COPYRIGHT.txt)
 set(mei_argument)
@@ -21,4 +22,7 @@ add_custom_command(OUTPUT ${doc_dir}/changelog.Debian.gz
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
 add_custom_target(tarvelo_package_docs ALL DEPENDS ${doc_dir}/copyright ${doc_dir}/changelog.Debian.gz)
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelo)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/remote.md ${CMAKE_SOURCE_DIR}/docs/plugin-format.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelo)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/org.tarvelo.Console1.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
 install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tarvelo)

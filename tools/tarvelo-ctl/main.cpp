@@ -41,10 +41,10 @@ const char kUsage[] = R"(Usage:
 const char kHelp[] = R"(
 ROUTE has up to 5 digits, SECTION up to 3 (1 when none is given). Each command does what the
 console's control does, sound and announcement included, on the Tarvelo running on this user's
-session bus (org.tarvelo.Tarvelo, see docs/remote.md). A command the console does not take now
-is refused with the reason: a route it has no data for, a control that is disabled (stepping
-before the first route or while the board is cleared), or a console busy with its lamp test, a
-sound or an open dialog. status writes stops counted from 1 and a blank fare cell as "-"; watch
+session bus (org.tarvelo.Tarvelo, described in )" TARVELO_DOC_DIR R"(/remote.md).
+A command the console does not take now is refused with the reason: a route it has no data for,
+a control that is disabled (stepping before the first route or while the board is cleared), or a
+console busy with its lamp test, a sound or an open dialog. status writes stops counted from 1 and a blank fare cell as "-"; watch
 runs until interrupted (Ctrl+C) or until Tarvelo ends.
 
 Exit status: 0 done, 1 refused (the reason on standard error; also next or back at an end of
