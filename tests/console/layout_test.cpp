@@ -170,6 +170,8 @@ TEST_F(ConsoleLayout, CopyPutsThePreviewOnTheClipboard)
     EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)"));
     copy->trigger();
     console->MnuHide()->hide();
+    // Let go of the button, or the next test's clicks in this process meet it still held down.
+    QTest::mouseRelease(preview, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(QApplication::clipboard()->image() == preview->picture());
     // A display update clears the preview to plain white.
     writeRoute("12.hy3", 3);
