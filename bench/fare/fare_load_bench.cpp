@@ -1,13 +1,13 @@
-// fare_load_bench.cpp: loading the longest route (301 stops) against the floor of reading its file once.
+// fare_load_bench.cpp: loading the longest route (301 stops) against the floor of reading its file's bytes the same way.
 #include "common/cp932.h"
+#include "common/outside_file.h"
 #include "fare/data_io.h"
 #include "fare/fare_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,22 +50,19 @@ void BM_LoadFareFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFareFile)->ArgName("ascii_names")->Arg(int(Names::Japanese))->Arg(int(Names::Ascii));
 
-// The floor: open the same file, read all of it with one fread, close it.
+// The floor: the file's bytes read as the load reads them, through OutsideFile with the same cap
+// (the same stat, open, checks and reads), and nothing more.
 void BM_ReadFileFloor(benchmark::State& state)
 {
     const QString route = routePath(Names::Japanese);
-    const QByteArray path = QFile::encodeName(route);
-    const size_t size = size_t(QFile(route).size());
     for (auto _ : state) {
-        std::FILE* f = std::fopen(path.constData(), "rb");
-        if (!f) {
-            state.SkipWithError("cannot open the route");
+        tarvelo::OutsideFile file(route);
+        const std::optional<QByteArray> bytes = file.readHead(tarvelo::kMaxFareFileSize);
+        if (!bytes) {
+            state.SkipWithError("cannot read the route");
             break;
         }
-        std::unique_ptr<char[]> bytes(new char[size]);
-        benchmark::DoNotOptimize(std::fread(bytes.get(), 1, size, f));
-        std::fclose(f);
-        benchmark::DoNotOptimize(bytes.get());
+        benchmark::DoNotOptimize(bytes->constData());
     }
 }
 BENCHMARK(BM_ReadFileFloor);

@@ -1,14 +1,15 @@
-// settings_bench.cpp: SaveIni and LoadIni of a full settings file, against reading the same file's bytes with one fread.
+// settings_bench.cpp: SaveIni and LoadIni of a full settings file, against reading the same file's bytes the same way.
+#include "common/outside_file.h"
 #include "options/option_store.h"
 #include "settings/recording_host.h"
 #include "settings/settings_file.h"
+#include "settings/settings_layout.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -59,17 +60,20 @@ void BM_LoadIni(benchmark::State& state)
 }
 BENCHMARK(BM_LoadIni);
 
-// The floor: open the same file, read its bytes with one fread, close it.
+// The floor: the file's bytes read as LoadIni reads them, through OutsideFile with the same cap
+// (the same stat, open, checks and reads), and nothing more.
 void BM_ReadFloor(benchmark::State& state)
 {
     Fixture f;
-    const QByteArray name = f.path.toLocal8Bit();
-    std::vector<char> buffer(1 << 16);
+    const qsizetype cap = MaxSettingsFileSize();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(name.constData(), "rb");
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        std::fclose(file);
-        benchmark::DoNotOptimize(got);
+        OutsideFile file(f.path);
+        const std::optional<QByteArray> bytes = file.readHead(cap);
+        if (!bytes) {
+            state.SkipWithError("cannot read the settings file");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes->constData());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(QFileInfo(f.path).size()));
 }
