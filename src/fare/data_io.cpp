@@ -58,7 +58,7 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo)
     if (!file.isOpen())
         return fail(openFailureText(path, file));
     // Nothing past the longest possible route matters, however large the file.
-    const std::optional<QByteArray> bytes = file.readHead(kMaxFareFileSize);
+    std::optional<QByteArray> bytes = file.readHead(kMaxFareFileSize);
     if (!bytes)
         return fail(file.errorString());
 
@@ -66,11 +66,7 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo)
     if (parsed.fault != FareFileFault::None)
         return fail(faultText(parsed));
 
-    // Every cell of the route's rows is written, so only the rows after them need clearing.
-    int row = 0;
-    for (const FareRecordView& record : parsed.records)
-        table_.SetFareRow(++row, record.Name, record.TicketNo, record.values);
-    table_.ClearFareRows(row + 1);
+    table_.SetFareRows(*std::move(bytes), parsed.records);
     RowCount = std::int16_t(parsed.recordCount);
     StopIndex = std::int16_t(sectionNo - 1);
     return true;

@@ -26,6 +26,13 @@ enum class FareFileFault {
     Truncated,        // the file ends inside a declared record
 };
 
+// Data column 1..150 of the 150 little-endian 16-bit values at `values`.
+inline std::int16_t ReadFareValue(const void* values, int column)
+{
+    const auto* p = static_cast<const unsigned char*>(values) + 2 * (column - 1);
+    return std::int16_t(p[0] | (p[1] << 8));
+}
+
 // One record as it lies in the buffer; valid while the buffer lives.
 struct FareRecordView {
     QByteArrayView Name; // CP932 bytes
@@ -33,11 +40,7 @@ struct FareRecordView {
     const char* values = nullptr; // 150 little-endian 16-bit values
 
     // Column 1..150.
-    std::int16_t Value(int column) const
-    {
-        const auto* p = reinterpret_cast<const unsigned char*>(values) + 2 * (column - 1);
-        return std::int16_t(p[0] | (p[1] << 8));
-    }
+    std::int16_t Value(int column) const { return ReadFareValue(values, column); }
 };
 
 struct ParsedFareFile {

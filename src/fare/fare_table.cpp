@@ -4,7 +4,6 @@
 #include "common/cp932.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,6 +18,8 @@ bool fitsInt16(double value)
 
 } // namespace
 
+const unsigned char FareValues::kNone[FareValues::kBytes] = {};
+
 FareTable::FareTable() : rows_(size_t(kRows)) {}
 
 const FareRow& FareTable::operator[](int row) const
@@ -29,26 +30,46 @@ const FareRow& FareTable::operator[](int row) const
 
 void FareTable::ClearFareRows(int firstRow)
 {
-    for (size_t i = size_t(std::max(firstRow, 1) - 1); i < rows_.size(); ++i)
-        rows_[i] = FareRow();
+    for (size_t i = size_t(std::max(firstRow, 1) - 1); i < rows_.size(); ++i) {
+        FareRow& r = rows_[i];
+        r.Name = QString();
+        r.TicketNo = 0;
+        r.Values.bytes_ = FareValues::kNone;
+    }
 }
 
-bool FareTable::SetFareRow(int row, QByteArrayView cp932Name, std::int16_t ticketNo, const char* littleEndianValues)
+void FareTable::SetFareRows(QByteArray file, std::span<const FareRecordView> records)
 {
-    if (row < 1 || row > kRows)
-        return false;
-    FareRow& r = rows_[size_t(row - 1)];
-    fromCp932(std::string_view(cp932Name.data(), size_t(cp932Name.size())), r.Name);
-    r.TicketNo = ticketNo;
-    std::array<std::int16_t, FareValues::kCount>& values = r.Values.values_;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(values.data(), littleEndianValues, sizeof values);
-    } else {
-        const auto* p = reinterpret_cast<const unsigned char*>(littleEndianValues);
-        for (size_t k = 0; k < values.size(); ++k)
-            values[k] = std::int16_t(p[2 * k] | (p[2 * k + 1] << 8));
+    const size_t count = std::min(records.size(), rows_.size());
+    // Bytes a file holds past its last record are not kept, when they would more than double it.
+    const char* const read = file.constData();
+    const qsizetype used = count == 0 ? 0 : records[count - 1].values + FareValues::kBytes - read;
+    if (file.size() - used > used)
+        file = QByteArray(read, used);
+    const char* const kept = file.constData();
+    for (size_t i = 0; i < count; ++i) {
+        const FareRecordView& record = records[i];
+        FareRow& r = rows_[i];
+        fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size())), r.Name);
+        r.TicketNo = record.TicketNo;
+        r.Values.bytes_ = reinterpret_cast<const unsigned char*>(kept + (record.values - read));
     }
-    return true;
+    ClearFareRows(int(count) + 1);
+    // Moving keeps the bytes where the rows point; the previous route's go with the old file.
+    file_ = std::move(file);
+}
+
+unsigned char* FareTable::writableValues(int row)
+{
+    if (!written_)
+        written_ = std::make_unique<std::array<std::array<unsigned char, FareValues::kBytes>, kRows>>();
+    unsigned char* own = (*written_)[size_t(row - 1)].data();
+    FareValues& values = rows_[size_t(row - 1)].Values;
+    if (values.bytes_ != own) {
+        std::memcpy(own, values.bytes_, FareValues::kBytes);
+        values.bytes_ = own;
+    }
+    return own;
 }
 
 bool FareTable::SetFareCell(int row, int column, int value)
@@ -62,10 +83,14 @@ bool FareTable::SetFareCell(int row, int column, int value)
     }
     if (!fitsInt16(value))
         return false;
-    if (column == kTicketColumn)
+    if (column == kTicketColumn) {
         r.TicketNo = std::int16_t(value);
-    else
-        r.Values.values_[size_t(column - kFirstValueColumn)] = std::int16_t(value);
+        return true;
+    }
+    unsigned char* p = writableValues(row) + 2 * (column - kFirstValueColumn);
+    const auto bits = std::uint16_t(value);
+    p[0] = static_cast<unsigned char>(bits & 0xFF);
+    p[1] = static_cast<unsigned char>(bits >> 8);
     return true;
 }
 

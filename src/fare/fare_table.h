@@ -1,28 +1,41 @@
 // fare_table.h: the in-memory fare table of the loaded route, 301 rows of stop name, ticket number and data columns.
 #pragma once
 
+#include "fare/fare_file.h"
+
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace tarvelo {
 
 // The 150 data columns of a stop, numbered 1..150 as the options offer them. Columns 1..84
 // are the fares for ticket numbers 1..84; the rest feed sounds and information digits.
+// They are read where they lie, as the fare data file holds them (little-endian 16-bit values),
+// so that a route load copies none of its 45150 values. They live in the table: not copyable.
 class FareValues {
 public:
     static constexpr int kCount = 150;
+    static constexpr size_t kBytes = 2 * kCount;
+
+    FareValues() = default;
+    FareValues(const FareValues&) = delete;
+    FareValues& operator=(const FareValues&) = delete;
 
     // A column outside 1..150 (a list with nothing selected) reads as 0.
     std::int16_t operator[](int column) const
     {
-        return column >= 1 && column <= kCount ? values_[size_t(column - 1)] : std::int16_t(0);
+        return column >= 1 && column <= kCount ? ReadFareValue(bytes_, column) : std::int16_t(0);
     }
 
 private:
     friend class FareTable;
-    std::array<std::int16_t, kCount> values_{};
+    static const unsigned char kNone[kBytes]; // an empty row's zeros
+    const unsigned char* bytes_ = kNone;
 };
 
 struct FareRow {
@@ -54,10 +67,10 @@ public:
     // a column outside 1..152, or (columns 2..152) a value that is no 16-bit number.
     bool SetFareCell(int row, int column, int value);
     bool SetFareCell(int row, int column, const QString& value);
-    // Writes a whole row at once, as a route load does, in the form the fare data file holds it:
-    // the name as CP932 bytes, the 150 data columns as 300 bytes of little-endian 16-bit values.
-    // False for a row outside 1..301.
-    bool SetFareRow(int row, QByteArrayView cp932Name, std::int16_t ticketNo, const char* littleEndianValues);
+    // Takes the rows of a route as a load does: rows 1..n from the records, the rows after them
+    // emptied, names converted from CP932. The records must lie in `file`, whose bytes the table
+    // keeps for the data columns. At most 301 records.
+    void SetFareRows(QByteArray file, std::span<const FareRecordView> records);
 
 private:
     static bool validCell(int row, int column)
@@ -65,7 +78,13 @@ private:
         return row >= 1 && row <= kRows && column >= kNameColumn && column <= kLastColumn;
     }
 
+    // The data columns of the row, in storage of the table's own that a cell may be written to.
+    unsigned char* writableValues(int row);
+
     std::vector<FareRow> rows_; // rows_[0] is row 1
+    QByteArray file_;           // the loaded route's fare data file: the rows' data columns
+    // Data columns that SetFareCell has written, by row; made on the first such write.
+    std::unique_ptr<std::array<std::array<unsigned char, FareValues::kBytes>, kRows>> written_;
 };
 
 } // namespace tarvelo

@@ -62,6 +62,11 @@ TEST_P(LoadFareFileTest, LoadsOrRefusesAndKeepsThePreviousRoute)
         EXPECT_EQ(io.StopIndex, c.section - 1);
         EXPECT_EQ(io.fareTable()[c.rows].Name, "S" + QString::number(c.rows));
         EXPECT_TRUE(io.fareTable()[c.rows + 1].Name.isEmpty());
+        for (int row : {1, c.rows}) {
+            EXPECT_EQ(io.fareTable()[row].Values[1], 100 * row + 1);
+            EXPECT_EQ(io.fareTable()[row].Values[150], 100 * row + 150);
+        }
+        EXPECT_EQ(io.fareTable()[c.rows + 1].Values[1], 0);
         return;
     }
     EXPECT_FALSE(loaded);
@@ -84,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadFareFileTest,
         LoadCase{"longest route from section 301", fareFile(301), 301, kSectionText, 0},
         LoadCase{"a shorter route over a longer one", fareFile(3), 2, {}, 3},
         LoadCase{"bytes after the last record", fareFile(3) + QByteArray(500, '\x7F'), 1, {}, 3},
+        LoadCase{"more bytes after the records than in them", fareFile(3) + QByteArray(5000, '\x7F'), 1, {}, 3},
         LoadCase{"no records", withCount(fareFile(0), 0), 1, kZeroText, 0},
         LoadCase{"empty file", QByteArray(), 1, kZeroText, 0},
         LoadCase{"negative count", withCount(fareFile(3), -5), 1, kSectionText, 0},
@@ -200,6 +206,34 @@ TEST(FareTable, StartsEmptyAndClears)
         EXPECT_EQ(io.fareTable()[row].Values[1], 0);
         EXPECT_EQ(io.fareTable()[row].Values[150], 0);
     }
+}
+
+// The values of a loaded route are read where the file held them: a cell written over one keeps
+// the rest of its row, and the next load shows the file's values again.
+TEST(FareTable, CellsWrittenOverALoadedRouteLastUntilTheNextLoad)
+{
+    QTemporaryDir dir;
+    DataIo io;
+    const QString route = writeFile(dir, "3.hy3", fareFile(3));
+    ASSERT_TRUE(io.LoadFareFile(route, 1));
+
+    ASSERT_TRUE(io.SetFareCell(2, FareTable::kFirstValueColumn + 9, -300)); // data column 10
+    ASSERT_TRUE(io.SetFareCell(4, FareTable::kFirstValueColumn, 7));        // a row after the route
+
+    const FareTable& t = io.fareTable();
+    EXPECT_EQ(t[2].Values[10], -300);
+    EXPECT_EQ(t[2].Values[9], 209);
+    EXPECT_EQ(t[2].Values[150], 350);
+    EXPECT_EQ(t[3].Values[10], 310);
+    EXPECT_EQ(t[4].Values[1], 7);
+    EXPECT_EQ(t[5].Values[1], 0);
+
+    ASSERT_TRUE(io.LoadFareFile(route, 1));
+    EXPECT_EQ(t[2].Values[10], 210);
+    EXPECT_EQ(t[4].Values[1], 0);
+    io.SetFareCell(1, FareTable::kLastColumn, 1);
+    io.ClearFareTable();
+    EXPECT_EQ(t[1].Values[150], 0);
 }
 
 TEST(FareTable, SetFareCellMapsColumnsAndRefusesOutOfRange)
