@@ -5,8 +5,10 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 namespace tarvelo {
 namespace {
@@ -70,10 +72,12 @@ std::optional<QByteArray> encode(const QString& text, bool lossy)
 // Decoding by table: fare files decode hundreds of names per load, and iconv costs about
 // fifteen nanoseconds a byte. The table is filled once from iconv itself, so both agree.
 constexpr char16_t kReplacement = 0x30FB; // "・", what the Windows conversion puts for a bad byte
-// Table marks, both noncharacters: "・" itself is a valid character (0x8145) and cannot mark.
+// The mark of a pair that is no character, a noncharacter: "・" itself is a valid character (0x8145).
 constexpr char16_t kInvalid = 0xFFFE;
-constexpr char16_t kLead = 0xFFFF; // a byte that starts a two-byte character
 
+// Only the pairs that start with a lead byte hold characters, so one look-up tells a two-byte
+// character; any other byte is read alone, and a lead byte alone (its trail missing or invalid)
+// stands for "・".
 struct DecodeTable {
     char16_t single[256];
     char16_t pair[65536];
@@ -104,10 +108,10 @@ const DecodeTable& decodeTable()
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
             bool incomplete = false;
-            t->single[b] = decodeOne(&byte, 1, incomplete);
+            const char16_t alone = decodeOne(&byte, 1, incomplete);
+            t->single[b] = alone == kInvalid ? kReplacement : alone;
             if (!incomplete)
                 continue;
-            t->single[b] = kLead;
             for (int trail = 0; trail < 256; ++trail) {
                 const char two[2] = {byte, char(trail)};
                 bool cut = false;
@@ -133,35 +137,35 @@ QByteArray toCp932Lossy(const QString& text)
 
 void fromCp932(std::string_view bytes, QString& out)
 {
-    if (isAscii(bytes)) {
-        out.resize(qsizetype(bytes.size()));
-        char16_t* d = reinterpret_cast<char16_t*>(out.data());
-        for (char c : bytes)
-            *d++ = char16_t(static_cast<unsigned char>(c));
-        return;
-    }
-    const DecodeTable& table = decodeTable();
-    // Never more characters than bytes: write straight into the text, then cut it to length.
-    out.resize(qsizetype(bytes.size()));
-    char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    char16_t* const start = d;
+    // Decoded first into a buffer of the thread's own (never more characters than bytes), so that
+    // the text is sized once, and not at all when it keeps its length.
+    thread_local std::vector<char16_t> decoded;
+    if (decoded.size() < bytes.size())
+        decoded.resize(bytes.size());
+    char16_t* d = decoded.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size();
-    for (size_t i = 0; i < n; ++i) {
-        const char16_t single = table.single[p[i]];
-        if (single != kLead) {
-            *d++ = single == kInvalid ? kReplacement : single;
-            continue;
+    const auto* const end = p + bytes.size();
+    // ASCII needs no table; it is made when the first other byte comes.
+    while (p < end && *p < 0x80)
+        *d++ = *p++;
+    if (p < end) {
+        const DecodeTable& table = decodeTable();
+        for (; end - p >= 2; ++d) {
+            const char16_t pair = *p < 0x80 ? kInvalid : table.pair[size_t(p[0]) << 8 | p[1]];
+            if (pair != kInvalid) {
+                *d = pair;
+                p += 2;
+            } else {
+                *d = table.single[*p++]; // a bad lead byte's trail is read again on its own
+            }
         }
-        const char16_t pair = i + 1 < n ? table.pair[(size_t(p[i]) << 8) | p[i + 1]] : kInvalid;
-        if (pair == kInvalid) {
-            *d++ = kReplacement; // the trail byte, if any, is read again on its own
-        } else {
-            *d++ = pair;
-            ++i;
-        }
+        if (p < end)
+            *d++ = table.single[*p];
     }
-    out.truncate(qsizetype(d - start));
+    const qsizetype length = d - decoded.data();
+    if (out.size() != length)
+        out.resize(length);
+    std::copy(decoded.data(), d, reinterpret_cast<char16_t*>(out.data()));
 }
 
 size_t cp932CharSize(std::string_view bytes)
@@ -171,8 +175,7 @@ size_t cp932CharSize(std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     if (p[0] < 0x80 || bytes.size() < 2)
         return 1;
-    const DecodeTable& table = decodeTable();
-    return table.single[p[0]] == kLead && table.pair[(size_t(p[0]) << 8) | p[1]] != kInvalid ? 2 : 1;
+    return decodeTable().pair[size_t(p[0]) << 8 | p[1]] != kInvalid ? 2 : 1;
 }
 
 QString fromCp932(std::string_view bytes)
