@@ -74,7 +74,7 @@ QByteArray EncodeSettings(const SettingsImage& image)
             put(out, FieldNumber(image, field));
             break;
         case FileType::String: {
-            const QByteArray bytes = stringBytes(image.optionTexts.value(field.option.toString()));
+            const QByteArray bytes = stringBytes(image.optionTexts.value(field.key));
             put(out, quint16(bytes.size()));
             out.append(bytes);
             break;
@@ -108,7 +108,7 @@ std::optional<SettingsImage> DecodeSettings(QByteArrayView bytes)
             std::optional<QString> text = in.takeString();
             if (!text)
                 return std::nullopt;
-            image.optionTexts.insert(field.option.toString(), *std::move(text));
+            image.optionTexts.insert(field.key, *std::move(text));
             break;
         }
         }

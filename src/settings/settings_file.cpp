@@ -96,14 +96,13 @@ void LoadIni(SettingsHost& host, OptionStore& options, const QString& path)
     // the colour picker uses block 9 in place
     options.setCustColors(image->CustColors);
 
-    const auto colourOf = [&](const char16_t* name) {
-        return Colour(image->optionNumbers.value(QString::fromUtf16(name)));
-    };
-    const CellColours cellColours{colourOf(u"Command8(0)"), colourOf(u"Command8(1)"), colourOf(u"Command8(2)")};
+    const auto colourOf = [&](const QString& name) { return Colour(image->optionNumbers.value(name)); };
+    const CellColours cellColours{colourOf(QStringLiteral("Command8(0)")), colourOf(QStringLiteral("Command8(1)")),
+                                  colourOf(QStringLiteral("Command8(2)"))};
     for (int cell = 1; cell <= kFareCellCount; ++cell)
         host.restoreFareCell(cell, image->cells[size_t(cell - 1)], cellColours);
     host.setClockColours(cellColours);
-    host.setStripColours(colourOf(u"Command9(0)"), colourOf(u"Command9(1)"));
+    host.setStripColours(colourOf(QStringLiteral("Command9(0)")), colourOf(QStringLiteral("Command9(1)")));
 
     std::optional<SettingsFailure> failure = SetOptionInfo(*image, options, host);
     if (!failure)

@@ -14,7 +14,13 @@ using H = FieldHome;
 
 Field option(int block, FileType type, QStringView name)
 {
-    return Field{block, type, H::Option, name};
+    return Field{block, type, H::Option, name, 0, FindOption(name), name.toString()};
+}
+
+// A field of an image variable other than an option.
+Field variable(int block, FileType type, FieldHome home, int index = 0)
+{
+    return Field{block, type, home, {}, index, nullptr, QString()};
 }
 
 std::vector<Field> buildLayout()
@@ -87,24 +93,24 @@ std::vector<Field> buildLayout()
         option(6, T::Int16, u"Option4(2)"),
         option(6, T::String, u"Label10"),
 
-        {7, T::Int16, H::HiddenFrame},
-        {7, T::Int32, H::ScrollSpeed},
-        {7, T::Int32, H::ScrollWait},
-        {7, T::Int16, H::ConsoleCheck2},
-        {7, T::Int16, H::ConsoleCheck4},
-        {7, T::Int32, H::ConsoleLeft},
-        {7, T::Int32, H::ConsoleTop},
+        variable(7, T::Int16, H::HiddenFrame),
+        variable(7, T::Int32, H::ScrollSpeed),
+        variable(7, T::Int32, H::ScrollWait),
+        variable(7, T::Int16, H::ConsoleCheck2),
+        variable(7, T::Int16, H::ConsoleCheck4),
+        variable(7, T::Int32, H::ConsoleLeft),
+        variable(7, T::Int32, H::ConsoleTop),
 
-        {8, T::Int32, H::BoardLeft},
-        {8, T::Int32, H::BoardTop},
+        variable(8, T::Int32, H::BoardLeft),
+        variable(8, T::Int32, H::BoardTop),
     };
     for (int i = 0; i < kCustColorCount; ++i)
-        f.push_back({9, T::Int32, H::CustColor, {}, i});
-    f.push_back({10, T::Int16, H::CellCount});
+        f.push_back(variable(9, T::Int32, H::CustColor, i));
+    f.push_back(variable(10, T::Int16, H::CellCount));
     for (int i = 0; i < kFareCellCount; ++i) {
-        f.push_back({11, T::Int16, H::CellShift, {}, i});
-        f.push_back({11, T::Int16, H::CellZeroMode, {}, i});
-        f.push_back({11, T::Int16, H::CellFillZero, {}, i});
+        f.push_back(variable(11, T::Int16, H::CellShift, i));
+        f.push_back(variable(11, T::Int16, H::CellZeroMode, i));
+        f.push_back(variable(11, T::Int16, H::CellFillZero, i));
     }
     return f;
 }
@@ -151,7 +157,7 @@ std::span<const Field> SettingsLayout()
 qint32 FieldNumber(const SettingsImage& image, const Field& field)
 {
     if (field.home == H::Option)
-        return image.optionNumbers.value(field.option.toString());
+        return image.optionNumbers.value(field.key);
     const auto slot = slotOf(image, field);
     return slot.narrow ? *slot.narrow : slot.wide ? *slot.wide : qint32(*slot.colour);
 }
@@ -159,7 +165,7 @@ qint32 FieldNumber(const SettingsImage& image, const Field& field)
 void SetFieldNumber(SettingsImage& image, const Field& field, qint32 value)
 {
     if (field.home == H::Option) {
-        image.optionNumbers.insert(field.option.toString(), value);
+        image.optionNumbers.insert(field.key, value);
         return;
     }
     const auto slot = slotOf(image, field);
@@ -173,11 +179,14 @@ void SetFieldNumber(SettingsImage& image, const Field& field, qint32 value)
 
 qsizetype MaxSettingsFileSize()
 {
-    qsizetype size = 0;
-    for (const Field& field : SettingsLayout())
-        size += field.type == FileType::Int16 ? 2
-              : field.type == FileType::Int32 ? 4
-                                              : 2 + std::numeric_limits<quint16>::max();
+    static const qsizetype size = [] {
+        qsizetype sum = 0;
+        for (const Field& field : SettingsLayout())
+            sum += field.type == FileType::Int16 ? 2
+                 : field.type == FileType::Int32 ? 4
+                                                 : 2 + std::numeric_limits<quint16>::max();
+        return sum;
+    }();
     return size;
 }
 

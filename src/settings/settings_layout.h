@@ -3,6 +3,7 @@
 
 #include "settings/settings_image.h"
 
+#include <QString>
 #include <QStringView>
 #include <span>
 
@@ -35,6 +36,10 @@ struct Field {
     FieldHome home;
     QStringView option = {}; // Option fields
     int index = 0;           // CustColor and cell fields
+    // Option fields: the option's entry and its name as the image's key, looked up once for
+    // every save and load.
+    const OptionInfo* info = nullptr;
+    QString key;
 };
 
 // Every field of the file in file order.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tarvelo {
 
@@ -41,6 +42,28 @@ const RestoreStep kRestoreOrder[] = {
     {{}, HostStep::Plugin},
 };
 
+// A restore step with its option's entry and key looked up once, for every load.
+struct ResolvedStep {
+    const OptionInfo* info = nullptr; // nullptr for a host step
+    QString key;
+    HostStep host = HostStep::None;
+};
+
+const std::vector<ResolvedStep>& restoreSteps()
+{
+    static const std::vector<ResolvedStep> steps = [] {
+        std::vector<ResolvedStep> resolved;
+        for (const RestoreStep& step : kRestoreOrder) {
+            if (step.host != HostStep::None)
+                resolved.push_back({nullptr, QString(), step.host});
+            else
+                resolved.push_back({FindOption(step.option), step.option.toString()});
+        }
+        return resolved;
+    }();
+    return steps;
+}
+
 void runHostStep(HostStep step, const OptionStore& options, SettingsHost& host)
 {
     switch (step) {
@@ -60,21 +83,20 @@ void runHostStep(HostStep step, const OptionStore& options, SettingsHost& host)
     }
 }
 
-bool restoreOption(const SettingsImage& image, OptionStore& options, QStringView name)
+bool restoreOption(const SettingsImage& image, OptionStore& options, const ResolvedStep& step)
 {
-    const OptionInfo* info = FindOption(name);
-    const QString key = name.toString();
-    switch (info->kind) {
+    const QStringView name = step.info->name;
+    switch (step.info->kind) {
     case OptionKind::Text:
-        return options.setText(name, image.optionTexts.value(key));
+        return options.setText(name, image.optionTexts.value(step.key));
     case OptionKind::Colour:
-        return options.setColour(name, Colour(image.optionNumbers.value(key)));
+        return options.setColour(name, Colour(image.optionNumbers.value(step.key)));
     case OptionKind::CheckBox:
     case OptionKind::OptionButton:
     case OptionKind::ListIndex:
         break;
     }
-    return options.setState(name, qint16(image.optionNumbers.value(key)));
+    return options.setState(name, qint16(image.optionNumbers.value(step.key)));
 }
 
 struct ScrollRange {
@@ -106,18 +128,17 @@ void GetOptionInfo(const OptionStore& options, SettingsImage& image)
     for (const Field& field : SettingsLayout()) {
         if (field.home != FieldHome::Option)
             continue;
-        const QString key = field.option.toString();
-        switch (FindOption(field.option)->kind) {
+        switch (field.info->kind) {
         case OptionKind::Text:
-            image.optionTexts.insert(key, options.text(field.option));
+            image.optionTexts.insert(field.key, options.text(field.option));
             break;
         case OptionKind::Colour:
-            image.optionNumbers.insert(key, qint32(options.colour(field.option)));
+            image.optionNumbers.insert(field.key, qint32(options.colour(field.option)));
             break;
         case OptionKind::CheckBox:
         case OptionKind::OptionButton:
         case OptionKind::ListIndex:
-            image.optionNumbers.insert(key, options.state(field.option));
+            image.optionNumbers.insert(field.key, options.state(field.option));
             break;
         }
     }
@@ -125,10 +146,10 @@ void GetOptionInfo(const OptionStore& options, SettingsImage& image)
 
 std::optional<SettingsFailure> SetOptionInfo(const SettingsImage& image, OptionStore& options, SettingsHost& host)
 {
-    for (const RestoreStep& step : kRestoreOrder) {
+    for (const ResolvedStep& step : restoreSteps()) {
         if (step.host != HostStep::None)
             runHostStep(step.host, options, host);
-        else if (!restoreOption(image, options, step.option))
+        else if (!restoreOption(image, options, step))
             return SettingsFailure::BadValue;
     }
     return std::nullopt;
