@@ -3,6 +3,7 @@
 
 #include "common/iconv_converter.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -99,6 +100,29 @@ char16_t decodeOne(const char* bytes, size_t size, bool& incomplete)
     return text.size() == 1 ? char16_t(text.at(0).unicode()) : kInvalid;
 }
 
+// The pairs of one lead byte, in one conversion rather than 256: each pair is followed by a newline,
+// which no pair makes, so that the text made splits back into the pairs' characters.
+void decodePairs(unsigned char lead, char16_t* pairs)
+{
+    constexpr size_t kStride = 3; // lead, trail, newline
+    std::string in;
+    for (int trail = 0; trail < 256; ++trail)
+        in.append({char(lead), char(trail), '\n'});
+    bool bad[256] = {};
+    std::string out;
+    fromCp932Converter().run(in, out, [&](std::string&, std::string_view rest) -> size_t {
+        const size_t at = in.size() - rest.size();
+        bad[at / kStride] = true;
+        return kStride - 1 - at % kStride; // on to the pair's newline
+    });
+    const QString text = QString::fromUtf8(out.data(), qsizetype(out.size()));
+    const QList<QStringView> made = QStringView(text).split(u'\n');
+    for (int trail = 0; trail < 256; ++trail) {
+        const bool one = !bad[trail] && made.size() > trail && made[trail].size() == 1;
+        pairs[trail] = one ? char16_t(made[trail].at(0).unicode()) : kInvalid;
+    }
+}
+
 const DecodeTable& decodeTable()
 {
     static const DecodeTable* table = [] {
@@ -110,13 +134,8 @@ const DecodeTable& decodeTable()
             bool incomplete = false;
             const char16_t alone = decodeOne(&byte, 1, incomplete);
             t->single[b] = alone == kInvalid ? kReplacement : alone;
-            if (!incomplete)
-                continue;
-            for (int trail = 0; trail < 256; ++trail) {
-                const char two[2] = {byte, char(trail)};
-                bool cut = false;
-                t->pair[(b << 8) | trail] = decodeOne(two, 2, cut);
-            }
+            if (incomplete)
+                decodePairs(static_cast<unsigned char>(b), t->pair + (b << 8));
         }
         return t;
     }();

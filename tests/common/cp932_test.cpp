@@ -1,6 +1,7 @@
 // cp932_test.cpp: code page 932 conversion, including the characters where it differs from
 // plain Shift-JIS and bytes that start no character.
 #include "common/cp932.h"
+#include "common/iconv_converter.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,30 @@ TEST(Cp932, EveryDecodedTextSurvivesItsOwnEncoding)
             const char bytes[2] = {char(lead), char(trail)};
             const QString text = fromCp932(std::string_view(bytes, trail < 0 ? 1 : 2));
             ASSERT_EQ(fromCp932(toCp932Lossy(text)), text) << lead << " " << trail;
+        }
+    }
+}
+
+// Every two bytes read as the system's CP932 converter reads them: a pair it makes one character
+// of is that character; any other pair is its first byte read alone, then its second.
+TEST(Cp932, EveryPairReadsAsTheConverterReadsIt)
+{
+    IconvConverter iconv("UTF-8", "CP932");
+    ASSERT_TRUE(iconv.ok());
+    for (int lead = 0; lead < 256; ++lead) {
+        for (int trail = 0; trail < 256; ++trail) {
+            const char bytes[2] = {char(lead), char(trail)};
+            std::string utf8;
+            bool failed = false;
+            iconv.run(std::string_view(bytes, 2), utf8, [&](std::string&, std::string_view) -> size_t {
+                failed = true;
+                return 0;
+            });
+            const QString one = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+            const QString expected = !failed && one.size() == 1
+                ? one
+                : fromCp932(std::string_view(bytes, 1)) + fromCp932(std::string_view(bytes + 1, 1));
+            ASSERT_EQ(fromCp932(std::string_view(bytes, 2)), expected) << lead << " " << trail;
         }
     }
 }
