@@ -41,22 +41,21 @@ void FareTable::ClearFareRows(int firstRow)
 void FareTable::SetFareRows(QByteArray file, std::span<const FareRecordView> records)
 {
     const size_t count = std::min(records.size(), rows_.size());
-    // Bytes a file holds past its last record are not kept, when they would more than double it.
+    // Bytes a file holds past its last record are not kept, when they would more than double it;
+    // the file read stays until the names are taken from it.
     const char* const read = file.constData();
     const qsizetype used = count == 0 ? 0 : records[count - 1].values + FareValues::kBytes - read;
-    if (file.size() - used > used)
-        file = QByteArray(read, used);
-    const char* const kept = file.constData();
+    QByteArray kept = file.size() - used > used ? QByteArray(read, used) : std::move(file);
     for (size_t i = 0; i < count; ++i) {
         const FareRecordView& record = records[i];
         FareRow& r = rows_[i];
         fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size())), r.Name);
         r.TicketNo = record.TicketNo;
-        r.Values.bytes_ = reinterpret_cast<const unsigned char*>(kept + (record.values - read));
+        r.Values.bytes_ = reinterpret_cast<const unsigned char*>(kept.constData() + (record.values - read));
     }
     ClearFareRows(int(count) + 1);
     // Moving keeps the bytes where the rows point; the previous route's go with the old file.
-    file_ = std::move(file);
+    file_ = std::move(kept);
 }
 
 unsigned char* FareTable::writableValues(int row)
