@@ -1,8 +1,8 @@
 // settings_bench.cpp: SaveIni and LoadIni of a full settings file, against reading the same file's bytes the same way.
 #include "common/outside_file.h"
 #include "options/option_store.h"
-#include "settings/recording_host.h"
 #include "settings/settings_file.h"
+#include "settings/settings_host.h"
 #include "settings/settings_layout.h"
 
 #include <QFileInfo>
@@ -26,6 +26,31 @@ void fill(OptionStore& options)
     }
 }
 
+// Windows that take every value and do nothing with it: the figures are the settings file's own
+// work, not a test host's writing every call down as text.
+class IdleHost final : public SettingsHost {
+public:
+    ConsoleState console;
+
+    DegitCellInfo fareCellInfo(int) const override { return {}; }
+    void restoreFareCell(int, const DegitCellInfo&, const CellColours&) override {}
+    void setClockColours(const CellColours&) override {}
+    void setStripColours(Colour, Colour) override {}
+    QPoint boardPosition() const override { return {}; }
+    void setBoardPosition(QPoint) override {}
+    ConsoleState consoleState() const override { return console; }
+    void setConsolePosition(QPoint) override {}
+    void setScrollValue(int, qint16) override {}
+    void setConsoleCheck4(qint16) override {}
+    void setConsoleCheck2(qint16) override {}
+    void Frame1_DblClick(qint16) override {}
+    qint16 backlightMode() const override { return 0; }
+    void Option4_Click(qint16) override {}
+    void setPreviewColours(const CellColours&) override {}
+    qint32 SetPlgin(const QString&) override { return 0; }
+    void SetProp() override {}
+};
+
 struct Fixture {
     Fixture()
     {
@@ -36,7 +61,7 @@ struct Fixture {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("tarvelo.in4"));
     OptionStore options;
-    RecordingHost host;
+    IdleHost host;
 };
 
 void BM_SaveIniLoadIni(benchmark::State& state)
@@ -45,7 +70,6 @@ void BM_SaveIniLoadIni(benchmark::State& state)
     for (auto _ : state) {
         SaveIni(f.host, f.options, f.path);
         LoadIni(f.host, f.options, f.path);
-        f.host.calls.clear();
     }
 }
 BENCHMARK(BM_SaveIniLoadIni);
@@ -55,7 +79,6 @@ void BM_LoadIni(benchmark::State& state)
     Fixture f;
     for (auto _ : state) {
         LoadIni(f.host, f.options, f.path);
-        f.host.calls.clear();
     }
 }
 BENCHMARK(BM_LoadIni);
