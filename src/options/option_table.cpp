@@ -1,7 +1,8 @@
 // option_table.cpp: the option values with their kinds, start-up values, groups and list lengths.
 #include "options/option_table.h"
 
-#include <algorithm>
+#include <QHash>
+
 #include <array>
 
 namespace tarvelo {
@@ -94,17 +95,15 @@ std::span<const OptionInfo> OptionTable()
 
 const OptionInfo* FindOption(QStringView name)
 {
-    // Readers look values up at every use, so the names are searched in sorted order.
+    // Readers look values up at every use, a settings load some hundred times: by hash.
     static const auto byName = [] {
-        std::array<const OptionInfo*, kOptions.size()> sorted;
-        for (size_t i = 0; i < kOptions.size(); ++i)
-            sorted[i] = &kOptions[i];
-        std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
-        return sorted;
+        QHash<QStringView, const OptionInfo*> names;
+        names.reserve(qsizetype(kOptions.size()));
+        for (const OptionInfo& info : kOptions)
+            names.insert(info.name, &info);
+        return names;
     }();
-    const auto it = std::lower_bound(byName.begin(), byName.end(), name,
-                                     [](const OptionInfo* info, QStringView n) { return info->name < n; });
-    return it != byName.end() && (*it)->name == name ? *it : nullptr;
+    return byName.value(name, nullptr);
 }
 
 } // namespace tarvelo
