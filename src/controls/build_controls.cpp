@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include <optional>
+
 namespace tarvelo {
 namespace {
 
@@ -46,7 +48,18 @@ QPushButton* pushButton(const QString& caption, bool checkable, bool exclusive, 
     return button;
 }
 
-QWidget* create(const ControlRow& row, QWidget* parent)
+// A frame measures its caption as the caption is set: it has its own font by then, or it would
+// load the window's font for a caption never drawn in it.
+QGroupBox* groupBox(const QString& caption, const std::optional<QFont>& font, QWidget* parent)
+{
+    auto* box = new QGroupBox(parent);
+    if (font)
+        box->setFont(*font);
+    box->setTitle(caption);
+    return box;
+}
+
+QWidget* create(const ControlRow& row, const std::optional<QFont>& font, QWidget* parent)
 {
     const QString caption = row.caption.toString();
     switch (row.kind) {
@@ -57,7 +70,7 @@ QWidget* create(const ControlRow& row, QWidget* parent)
     case ControlKind::Frame:
         // A frame without a caption keeps the room of one, so that a control lying on its top
         // edge as its title stands where a caption would.
-        return new QGroupBox(caption.isEmpty() ? QStringLiteral(" ") : caption, parent);
+        return groupBox(caption.isEmpty() ? QStringLiteral(" ") : caption, font, parent);
     case ControlKind::Label:
         return label(caption, false, parent);
     case ControlKind::Note:
@@ -209,11 +222,14 @@ ControlMap BuildControls(QWidget& window, const ControlTable& table)
     for (const ControlRow& row : table.rows) {
         QWidget* parent = row.parent.isEmpty() ? &window : made.value(row.parent.toString());
         Q_ASSERT_X(parent, "BuildControls", "a parent's row comes before its children");
-        QWidget* control = create(row, parent);
+        const FontSpec* spec = row.font ? row.font : table.font;
+        const std::optional<QFont> font =
+            spec ? std::optional(StandInFont(spec->family.toString(), spec->points, spec->bold)) : std::nullopt;
+        QWidget* control = create(row, font, parent);
         control->setObjectName(row.name.toString());
         control->setGeometry(row.geometry);
-        if (const FontSpec* font = row.font ? row.font : table.font)
-            control->setFont(StandInFont(font->family.toString(), font->points, font->bold));
+        if (font)
+            control->setFont(*font);
         if (row.fore != kNoColour || row.back != kNoColour)
             colour(*control, row);
         // Measuring a caption loads and shapes its font, which a window made hidden would not
