@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -192,14 +193,20 @@ void Form1::fitBuiltInPanel()
     builtInPanel_ = face;
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void Form1::paintEvent(QPaintEvent* event)
 {
     fitBuiltInPanel();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     // A user's picture has one pixel per logical pixel: at other ratios it is smoothed to its size.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, panel_.devicePixelRatio() != devicePixelRatio());
-    painter.drawImage(0, 0, panel_);
+    // The board's outline makes what is painted more than one rectangle, through which the picture
+    // would be drawn line by line on threads started for it; within one rectangle at a time it is
+    // copied whole.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(0, 0, panel_);
+    }
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event)
