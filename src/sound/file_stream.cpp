@@ -3,11 +3,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace tarvelo {
 namespace {
 
-constexpr int kBlockFrames = 2048; // decoded at a time, at the file's own rate
+constexpr int kBlockFrames = 2048; // decoded at a time, at the file's own rate, at the least
+
+// SDL's resampler drops what is left of an output frame's step at the end of each block it is
+// given, so blocks are whole periods of the two rates: a whole number of frames at either.
+int blockFrames(int inRate, int outRate)
+{
+    const int period = inRate / std::gcd(inRate, outRate);
+    return (kBlockFrames + period - 1) / period * period;
+}
 constexpr int kStartDivisor = 10;  // a tenth of a second is ready when play starts
 
 } // namespace
@@ -32,9 +41,10 @@ std::unique_ptr<SndFileStream> SndFileStream::open(std::unique_ptr<SndDecoder> d
 }
 
 SndFileStream::SndFileStream(std::unique_ptr<SndDecoder> decoder, SDL_AudioStream* convert, int rate, int channels)
-    : decoder_(std::move(decoder)), convert_(convert), channels_(channels),
+    : decoder_(std::move(decoder)), convert_(convert), rate_(rate), channels_(channels),
       refillAt_(size_t(rate / 4) * size_t(channels)),
-      block_(size_t(kBlockFrames) * size_t(decoder_->channels())), ring_(size_t(rate) * size_t(channels))
+      blockFrames_(blockFrames(decoder_->rate(), rate)),
+      block_(size_t(blockFrames_) * size_t(decoder_->channels())), ring_(size_t(rate) * size_t(channels))
 {
 }
 
@@ -70,18 +80,36 @@ bool SndFileStream::refill(size_t target)
             const int got = bytes > 0 ? SDL_AudioStreamGet(convert_, converted_.data(), int(bytes)) : 0;
             if (got <= 0)
                 return !flushed_;
-            ready_ += int64_t(push(converted_.data(), size_t(got) / sizeof(int16_t)) / size_t(channels_));
+            int64_t frames = got / int64_t(frameBytes);
+            if (flushed_)
+                frames = std::min(frames, soundFrames_ - ready_.load()); // the tail's silence stays out
+            ready_ += int64_t(push(converted_.data(), size_t(frames) * size_t(channels_)) / size_t(channels_));
+            if (flushed_ && ready_.load() >= soundFrames_)
+                return false;
             continue;
         }
         if (flushed_)
             return false;
-        const int frames = decoder_->read(block_.data(), kBlockFrames);
+        const int inChannels = decoder_->channels();
+        int frames = 0;
+        for (int got = 1; frames < blockFrames_ && got > 0; frames += got)
+            got = std::max(decoder_->read(block_.data() + size_t(frames) * size_t(inChannels), blockFrames_ - frames), 0);
         const bool put = frames > 0
-            && SDL_AudioStreamPut(convert_, block_.data(), frames * decoder_->channels() * int(sizeof(int16_t))) == 0;
-        if (!put) {
-            // The end of the file, or a fault in it: what was decoded still plays out.
-            SDL_AudioStreamFlush(convert_);
+            && SDL_AudioStreamPut(convert_, block_.data(), frames * inChannels * int(sizeof(int16_t))) == 0;
+        if (put)
+            decodedFrames_ += frames;
+        if (!put || frames < blockFrames_) {
+            // The end of the file, or a fault in it: what was decoded still plays out, every frame of it.
             flushed_ = true;
+            const int64_t inRate = decoder_->rate();
+            soundFrames_ = (decodedFrames_ * rate_ + inRate - 1) / inRate;
+            // SDL's resampler keeps back the last few hundred frames it was given, even when
+            // flushed: a block of silence after the end pushes the whole sound through it.
+            std::fill(block_.begin(), block_.end(), int16_t(0));
+            SDL_AudioStreamPut(convert_, block_.data(), int(block_.size() * sizeof(int16_t)));
+            SDL_AudioStreamFlush(convert_);
+            if (ready_.load() >= soundFrames_)
+                return false;
         }
     }
 }

@@ -39,10 +39,14 @@ private:
 
     std::unique_ptr<SndDecoder> decoder_;
     SDL_AudioStream* convert_;
+    const int rate_;
     const int channels_;
     const size_t refillAt_;                  // free samples that wake the decoding thread
+    const int blockFrames_;                  // decoded at a time, at the file's rate
     std::vector<int16_t> block_, converted_; // used by whichever thread decodes
     bool flushed_ = false;                   // the decoder is done and the converter emptied into it
+    int64_t decodedFrames_ = 0;              // at the file's rate
+    int64_t soundFrames_ = 0;                // the whole sound at the mixer's rate, known once flushed
 
     mutable std::mutex lock_;
     std::condition_variable_any room_;
