@@ -5,7 +5,7 @@
 #include "speech/reading/speech_reading.h"
 #include "speech/stream.h"
 
-#include <QFileInfo>
+#include "common/outside_file.h"
 
 namespace tarvelo {
 
@@ -32,8 +32,9 @@ void SpeechVoice::speakWith(const QString& text, const SpeechSettings& settings)
 {
     stop();
     SpeechStream::instance().setVolume(settings.volume);
-    // A voice file that has gone missing leaves espeak-ng speaking rather than nothing.
-    if (settings.usesJTalk() && QFileInfo::exists(settings.voiceFile()))
+    // A voice file that has gone missing leaves espeak-ng speaking rather than nothing; so does a
+    // pipe or a device in its place, which open_jtalk would wait on until its timeout.
+    if (settings.usesJTalk() && OutsideFile(settings.voiceFile()).isOpen())
         jtalk_.speak(JTalkText(FixReadings(text, SpeechKind::JTalk, authorReadings_.get())), settings);
     else
         espeak_->speak(EspeakText(FixReadings(text, SpeechKind::Espeak, authorReadings_.get())), settings);

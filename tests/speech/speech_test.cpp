@@ -16,6 +16,7 @@
 
 #include "common/cp932.h"
 #include "common/etched_caption.h"
+#include "common/special_files.h"
 #include "common/ui_wait.h"
 #include "options/option_store.h"
 #include "sound/wave_fixture.h"
@@ -407,14 +408,26 @@ void expectHeardThenStopped(SpeechVoice& voice, const SpeechSettings& s, int lev
     EXPECT_FALSE(voice.status());
 }
 
-TEST_F(Speech, MissingOpenJTalkVoiceLeavesTheDefaultVoiceSpeaking)
+// A missing voice file, or a pipe, a device or a folder in its place (open_jtalk would wait on
+// a pipe until its timeout): the default voice speaks at once.
+TEST_F(Speech, UnusableOpenJTalkVoiceLeavesTheDefaultVoiceSpeaking)
 {
     std::unique_ptr<SpeechVoice> voice = SpeechVoice::create();
     ASSERT_TRUE(voice);
     SpeechSettings s;
     s.engine = SpeechKind::JTalk;
-    s.htsVoice = dir.filePath(QStringLiteral("gone.htsvoice"));
-    expectHeardThenStopped(*voice, s, 500);
+    {
+        SCOPED_TRACE("a missing file");
+        s.htsVoice = dir.filePath(QStringLiteral("gone.htsvoice"));
+        expectHeardThenStopped(*voice, s, 500);
+    }
+    for (const auto& special : test::kSpecials) {
+        if (special.kind == test::Special::Sparse)
+            continue; // a regular file: open_jtalk is given it and refuses it itself
+        SCOPED_TRACE(special.name);
+        s.htsVoice = test::MakeSpecial(dir, QString::fromLatin1(special.file), special.kind);
+        expectHeardThenStopped(*voice, s, 500);
+    }
 }
 
 TEST_F(Speech, OpenJTalkWithMeiIsHeardOnTheSpeechChannel)
