@@ -355,8 +355,9 @@ TEST_F(TapeModule, ReadingsLoadUpToTheCap)
         loadFlags({0});
         ASSERT_EQ(calls.readings.size(), 1u);
         EXPECT_EQ(calls.readings[0] != nullptr, !over);
-        if (!over)
+        if (!over) {
             EXPECT_EQ(calls.readings[0]->reading(QStringLiteral("長尾")), QStringLiteral("ながお"));
+        }
     }
 }
 
