@@ -27,19 +27,17 @@ int loudest(const int16_t* samples, size_t count)
 SndMidiStream::SndMidiStream(MidiSong song, int channel, int rate)
     : song_(std::move(song)), rate_(rate), end_(frameAt(song_.length))
 {
-    if (fluid_synth_t* made = SndChannelSynthMade(channel)) {
-        synth_ = made;
-        return;
-    }
     maker_ = std::jthread([this, channel, rate](std::stop_token stop) {
-        if (fluid_synth_t* made = SndChannelSynth(channel, rate, stop))
+        if (fluid_synth_t* made = SndChannelSynth(channel, rate, stop)) {
+            SndPinSongPresets(song_, stop);
             synth_.store(made);
-        else if (!stop.stop_requested())
+        } else if (!stop.stop_requested()) {
             missing_ = true;
+        }
     });
 }
 
-void SndMidiStream::send(fluid_synth_t* synth, const MidiEvent& e) const
+void SndSendMidiEvent(fluid_synth_t* synth, const MidiSong& song, const MidiEvent& e)
 {
     const int channel = e.status & 0x0f;
     switch (e.status & 0xf0) {
@@ -68,7 +66,7 @@ void SndMidiStream::send(fluid_synth_t* synth, const MidiEvent& e) const
         fluid_synth_pitch_bend(synth, channel, e.data1 | e.data2 << 7);
         break;
     case 0xF0:
-        fluid_synth_sysex(synth, reinterpret_cast<const char*>(song_.sysex.data()) + e.sysex, int(e.sysexSize),
+        fluid_synth_sysex(synth, reinterpret_cast<const char*>(song.sysex.data()) + e.sysex, int(e.sysexSize),
                           nullptr, nullptr, nullptr, 0);
         break;
     }
@@ -94,7 +92,7 @@ int SndMidiStream::pull(int16_t* out, int frames)
     while (written < frames) {
         const auto& events = song_.events;
         while (next_ < events.size() && frameAt(events[next_].at) <= at_)
-            send(synth, events[next_++]);
+            SndSendMidiEvent(synth, song_, events[next_++]);
         // Slices end at the next event's time, so each event sounds when it should.
         int64_t slice = frames - written;
         const int64_t until = next_ < events.size() ? frameAt(events[next_].at) : end_;

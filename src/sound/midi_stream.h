@@ -15,9 +15,10 @@ namespace tarvelo {
 // its length or its pauses. When the song ends, ringing notes get up to three seconds to fade.
 class SndMidiStream final : public SndSource {
 public:
-    // The song for mixer channel `channel` at `rate`, stereo. When the channel's synthesizer
-    // is not made yet it is made on a thread of its own, which waits for the soundfont; the
-    // song starts once it is there and is silent until then. Without a soundfont it ends unheard.
+    // The song for mixer channel `channel` at `rate`, stereo. A thread of its own makes the
+    // channel's synthesizer if it is not made yet, waiting for the soundfont, and reads the
+    // presets the song will select; the song starts once they are there and is silent until
+    // then. Without a soundfont it ends unheard.
     SndMidiStream(MidiSong song, int channel, int rate);
     ~SndMidiStream() override = default;
     SndMidiStream(const SndMidiStream&) = delete;
@@ -28,7 +29,6 @@ public:
 
 private:
     int64_t frameAt(int64_t us) const { return us * rate_ / 1000000; }
-    void send(fluid_synth_t* synth, const MidiEvent& event) const;
 
     const MidiSong song_;
     const int rate_;
@@ -45,5 +45,8 @@ private:
     std::atomic<int64_t> played_{0};
     std::jthread maker_;                  // last: it goes first, before what it fills in
 };
+
+// Sends one of the song's events to the synthesizer.
+void SndSendMidiEvent(fluid_synth_t* synth, const MidiSong& song, const MidiEvent& event);
 
 } // namespace tarvelo
