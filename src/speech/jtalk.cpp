@@ -1,6 +1,7 @@
-// jtalk.cpp: open_jtalk runs one sentence at a time; each wave it writes joins the same stream take.
+// jtalk.cpp: open_jtalk runs one piece of speech at a time; each wave it writes joins the same stream take.
 #include "speech/jtalk.h"
 
+#include "speech/jtalk_joins.h"
 #include "speech/reading/jtalk_process.h"
 #include "speech/reading/sentence_split.h"
 #include "speech/stream.h"
@@ -8,26 +9,23 @@
 namespace tarvelo {
 namespace {
 
-const QString kTextFile = QStringLiteral("sentence.txt");
-const QString kWaveFile = QStringLiteral("sentence.wav");
-constexpr int kSentenceTimeoutMs = 60000;
-// How often a made sentence looks whether the stream wants the next one: well within the
+const QString kTextFile = QStringLiteral("piece.txt");
+const QString kWaveFile = QStringLiteral("piece.wav");
+constexpr int kPieceTimeoutMs = 60000;
+// How often a made piece looks whether the stream wants the next one: well within the
 // few seconds it holds ahead, less than a sentence takes to make.
 constexpr int kWantedCheckMs = 100;
-// The voice starts every sentence with a long silence: none before the first word, and a
-// natural pause between sentences (the previous one ends with silence of its own).
-constexpr int kFirstLeadMs = 0;
-constexpr int kLaterLeadMs = 100;
 
-// The sentence open_jtalk has just ended with `exitCode` and `status`, read from its wave file
-// and its lead trimmed; nullopt when the run failed.
-std::optional<SpeechWave> sentenceWave(const QTemporaryDir& dir, int exitCode, QProcess::ExitStatus status, bool first)
+// The piece open_jtalk has just ended with `exitCode` and `status`, read from its wave file
+// and its silences trimmed; nullopt when the run failed.
+std::optional<SpeechWave> pieceWave(const QTemporaryDir& dir, int exitCode, QProcess::ExitStatus status,
+                                    JTalkJoins& joins, const QString& piece, bool first)
 {
     if (status != QProcess::NormalExit || exitCode != 0)
         return std::nullopt;
     std::optional<SpeechWave> wave = ReadSpeechWave(dir.filePath(kWaveFile));
     if (wave)
-        TrimLeadingSilence(*wave, first ? kFirstLeadMs : kLaterLeadMs);
+        joins.trim(*wave, piece, first);
     return wave;
 }
 
@@ -49,14 +47,16 @@ bool JTalkSynthesize(const QString& text, const SpeechSettings& settings, const 
     if (!dir.isValid())
         return false;
     bool first = true;
-    for (const QString& sentence : SplitSentences(text)) {
-        if (!WriteJTalkText(dir.filePath(kTextFile), sentence))
+    JTalkJoins joins(settings.speed);
+    for (const QString& piece : SplitSpeechPieces(text)) {
+        if (!WriteJTalkText(dir.filePath(kTextFile), piece))
             return false;
         QProcess process;
         StartJTalk(process, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
-        if (!process.waitForFinished(kSentenceTimeoutMs))
+        if (!process.waitForFinished(kPieceTimeoutMs))
             return false;
-        const std::optional<SpeechWave> part = sentenceWave(dir, process.exitCode(), process.exitStatus(), first);
+        const std::optional<SpeechWave> part
+            = pieceWave(dir, process.exitCode(), process.exitStatus(), joins, piece, first);
         if (!part || !sink(part->rate, part->samples.data(), int(part->samples.size())))
             return false;
         first = first && part->samples.empty();
@@ -83,7 +83,8 @@ void JTalkVoice::speak(const QString& text, const SpeechSettings& settings)
     if (!dir_->isValid())
         return;
     settings_ = settings;
-    pending_ = SplitSentences(text);
+    pending_ = SplitSpeechPieces(text);
+    joins_ = JTalkJoins(settings.speed);
     startNext();
 }
 
@@ -91,32 +92,33 @@ void JTalkVoice::startNext()
 {
     if (pending_.isEmpty() || !dir_)
         return;
-    const QString sentence = pending_.takeFirst();
-    if (!WriteJTalkText(dir_->filePath(kTextFile), sentence)) {
+    current_ = pending_.takeFirst();
+    if (!WriteJTalkText(dir_->filePath(kTextFile), current_)) {
         endSynthesis();
         return;
     }
     process_ = new QProcess(this);
-    connect(process_, &QProcess::finished, this, &JTalkVoice::sentenceDone);
+    connect(process_, &QProcess::finished, this, &JTalkVoice::pieceDone);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            sentenceDone(-1, QProcess::CrashExit);
+            pieceDone(-1, QProcess::CrashExit);
     });
     StartJTalk(*process_, JTalkArguments(dir_->filePath(kTextFile), dir_->filePath(kWaveFile), settings_));
 }
 
-void JTalkVoice::sentenceDone(int exitCode, QProcess::ExitStatus status)
+void JTalkVoice::pieceDone(int exitCode, QProcess::ExitStatus status)
 {
     QProcess* process = std::exchange(process_, nullptr);
     if (!process)
         return;
     process->disconnect(this);
     process->deleteLater();
-    const std::optional<SpeechWave> wave = sentenceWave(*dir_, exitCode, status, take_ == 0);
+    const std::optional<SpeechWave> wave
+        = pieceWave(*dir_, exitCode, status, joins_, current_, take_ == 0);
     SpeechStream& stream = SpeechStream::instance();
     if (wave && take_ == 0)
         take_ = stream.begin(wave->rate);
-    // A failed sentence, or a take that someone else ended, ends the whole announcement.
+    // A failed piece, or a take that someone else ended, ends the whole announcement.
     const bool pushed = wave && take_ != 0 && stream.push(take_, wave->samples.data(), int(wave->samples.size()));
     if (!pushed || pending_.isEmpty())
         endSynthesis();

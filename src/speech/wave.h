@@ -1,4 +1,4 @@
-// wave.h: synthesized speech held in memory, read from wave files, or passed on as it is made.
+// wave.h: synthesized speech held in memory, read from wave files, trimmed, or passed on as it is made.
 #pragma once
 
 #include "sound/wave_read.h"
@@ -15,5 +15,9 @@ using SpeechSink = std::function<bool(int rate, const int16_t* samples, int coun
 // Drops the quiet start of the speech (samples no louder than `level`), keeping at most
 // `keepMs` of it before the first sound.
 void TrimLeadingSilence(SpeechWave& wave, int keepMs, int level = 64);
+
+// Likewise the quiet end, keeping at most `keepMs` of it after the last sound; returns the
+// milliseconds of it kept.
+int TrimTrailingSilence(SpeechWave& wave, int keepMs, int level = 64);
 
 } // namespace tarvelo

@@ -128,6 +128,31 @@ TEST(SentenceSplit, Table)
         EXPECT_EQ(SplitSentences(q(c.text)), c.sentences) << show(q(c.text));
 }
 
+// Only the first sentence is cut, once, after its first comma that has words on both sides.
+TEST(SpeechPieces, Table)
+{
+    const struct {
+        const char16_t* text;
+        QStringList pieces;
+    } cases[] = {
+        {u"次は、市役所前です。お降りの方は、お知らせください。",
+         {q(u"次は、"), q(u"市役所前です。"), q(u"お降りの方は、お知らせください。")}},
+        {u"ご乗車、ありがとう、ございます", {q(u"ご乗車、"), q(u"ありがとう、ございます")}},
+        {u"次は，終点 , です", {q(u"次は，"), q(u"終点 , です")}},
+        {u"次は、、 終点です。", {q(u"次は、、"), q(u"終点です。")}},
+        {u"、 、次は、終点です。", {q(u"、 、次は、"), q(u"終点です。")}},
+        {u"終点です、", {q(u"終点です、")}},
+        {u"終点です、 。次は", {q(u"終点です、 。"), q(u"次は")}},
+        {u"「、」です", {q(u"「、」です")}},
+        {u"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitSpeechPieces(q(c.text)), c.pieces) << show(q(c.text));
+    EXPECT_TRUE(EndsAtComma(q(u"次は、")));
+    EXPECT_FALSE(EndsAtComma(q(u"次は")));
+    EXPECT_FALSE(EndsAtComma(QString()));
+}
+
 QString fixture(const char* name)
 {
     QFile file(QStringLiteral(READING_FIXTURES "/") + QLatin1String(name));

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -541,6 +542,63 @@ TEST_F(Speech, DeviceClosesOnceTheSpeechHasPlayedOut)
     UiWait(10000, [] { return MixerRate() == 0; });
     EXPECT_EQ(MixerRate(), 0) << "the device stays open after the speech";
     EXPECT_FALSE(stream.playing(take)) << "the device closed with speech still to play";
+}
+
+// The longest run of quiet 10 ms windows between the speech's first sound and its last.
+int longestInnerSilenceMs(const std::vector<int16_t>& samples, int rate)
+{
+    const size_t window = size_t(rate) / 100;
+    std::vector<bool> loud;
+    for (size_t at = 0; at < samples.size(); at += window) {
+        const auto end = samples.begin() + std::ptrdiff_t(std::min(samples.size(), at + window));
+        loud.push_back(std::any_of(samples.begin() + std::ptrdiff_t(at), end, [](int16_t v) { return std::abs(int(v)) > 64; }));
+    }
+    int longest = 0;
+    int run = 0;
+    bool started = false;
+    for (const bool l : loud) {
+        if (l)
+            longest = started ? std::max(longest, run) : longest;
+        started = started || l;
+        run = l ? 0 : run + 1;
+    }
+    return longest * 10;
+}
+
+// The first sentence is made in two pieces, cut at its comma; where they meet, the silence is
+// no longer than the comma's pause when open_jtalk says the sentence whole, at any speed.
+TEST(SpeechJTalk, SentenceCutAtItsCommaJoinsWithinItsPause)
+{
+    if (!MeiInstalled())
+        GTEST_SKIP() << kNoMei;
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString text = QStringLiteral("整理券をお取りください、バスは発車します。");
+    for (const int speed : {100, 130, 200}) {
+        SCOPED_TRACE(speed);
+        SpeechSettings s = DefaultSpeechSettings();
+        s.engine = SpeechKind::JTalk;
+        s.speed = speed;
+        std::vector<int16_t> pieces;
+        int rate = 0;
+        ASSERT_TRUE(JTalkSynthesize(text, s, [&](int r, const int16_t* samples, int count) {
+            rate = r;
+            pieces.insert(pieces.end(), samples, samples + count);
+            return true;
+        }));
+        const QString textFile = work.filePath(QStringLiteral("whole.txt"));
+        const QString waveFile = work.filePath(QStringLiteral("whole.wav"));
+        ASSERT_TRUE(WriteJTalkText(textFile, text));
+        QProcess whole;
+        StartJTalk(whole, JTalkArguments(textFile, waveFile, s));
+        ASSERT_TRUE(whole.waitForFinished(60000));
+        const std::optional<SpeechWave> wave = ReadSpeechWave(waveFile);
+        ASSERT_TRUE(wave);
+        ASSERT_EQ(wave->rate, rate);
+        const int pause = longestInnerSilenceMs(wave->samples, wave->rate);
+        EXPECT_GT(pause, 0) << "the whole sentence pauses at its comma";
+        EXPECT_LE(longestInnerSilenceMs(pieces, rate), pause);
+    }
 }
 
 // Without the voice, nothing chosen means espeak-ng; a stored choice of Open JTalk with Mei

@@ -1,6 +1,8 @@
 // sentence_split.cpp: one pass over the text, cutting at sentence marks and line ends.
 #include "speech/reading/sentence_split.h"
 
+#include <algorithm>
+
 namespace tarvelo {
 namespace {
 
@@ -12,6 +14,11 @@ bool endsSentence(QChar c)
 bool closes(QChar c)
 {
     return c == u'」' || c == u'』' || c == u'）' || c == u')' || c == u'"' || c == u'”';
+}
+
+bool isComma(QChar c)
+{
+    return c == u'、' || c == u'，' || c == u',';
 }
 
 } // namespace
@@ -45,6 +52,40 @@ QStringList SplitSentences(const QString& text)
     }
     cut();
     return out;
+}
+
+QStringList SplitSpeechPieces(const QString& text)
+{
+    QStringList pieces = SplitSentences(text);
+    if (pieces.isEmpty())
+        return pieces;
+    const QString first = pieces.front();
+    // A comma cuts only with words on both sides of it; marks and blanks are none.
+    const auto isWord = [](QChar c) { return c.isLetterOrNumber(); };
+    bool words = false; // before the comma
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if (!isComma(first[i])) {
+            words = words || isWord(first[i]);
+            continue;
+        }
+        if (!words)
+            continue;
+        qsizetype end = i + 1;
+        while (end < first.size() && isComma(first[end]))
+            ++end;
+        const QString rest = first.mid(end).trimmed();
+        if (std::any_of(rest.begin(), rest.end(), isWord)) {
+            pieces.front() = first.left(end).trimmed();
+            pieces.insert(1, rest);
+        }
+        break;
+    }
+    return pieces;
+}
+
+bool EndsAtComma(const QString& piece)
+{
+    return !piece.isEmpty() && isComma(piece.back());
 }
 
 } // namespace tarvelo

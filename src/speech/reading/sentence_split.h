@@ -11,6 +11,13 @@ namespace tarvelo {
 // are dropped, and every piece is one line.
 QStringList SplitSentences(const QString& text);
 
+// The sentences, the first of them cut after its first comma (、, ， or ,) when words follow it,
+// so that the first piece to be made, and heard, is short.
+QStringList SplitSpeechPieces(const QString& text);
+
+// Whether the piece ends at a comma: the piece after it goes on with the same sentence.
+bool EndsAtComma(const QString& piece);
+
 // CR, LF and Unicode's line and paragraph separators.
 bool IsLineEnd(QChar c);
 
