@@ -22,6 +22,13 @@ int loudest(const int16_t* samples, size_t count)
     return peak;
 }
 
+// Program changes select one; so do resets sent as system exclusive messages.
+bool selectsPreset(const MidiEvent& e)
+{
+    const int kind = e.status & 0xf0;
+    return kind == 0xC0 || kind == 0xF0;
+}
+
 } // namespace
 
 SndMidiStream::SndMidiStream(MidiSong song, int channel, int rate)
@@ -83,19 +90,35 @@ int SndMidiStream::pull(int16_t* out, int frames)
     }
     if (done_)
         return 0;
+    // Held from the first event that selects a preset to the end of this pull.
+    std::unique_lock<std::mutex> selecting;
+    const auto maySelect = [&selecting] { return selecting.owns_lock() || (selecting = SndTrySelecting()).owns_lock(); };
     if (!started_) {
         // The channel's synthesizer may still hold the notes and settings of its last song.
+        // Another thread reading a preset puts the start off by a buffer.
+        if (!maySelect()) {
+            std::fill_n(out, size_t(frames) * 2, int16_t(0));
+            return frames;
+        }
         fluid_synth_system_reset(synth);
         started_ = true;
     }
     int written = 0;
     while (written < frames) {
         const auto& events = song_.events;
-        while (next_ < events.size() && frameAt(events[next_].at) <= at_)
+        // An event that selects a preset while another thread holds the selecting waits, and
+        // those after it with it, for the next pull.
+        bool waiting = false;
+        while (next_ < events.size() && frameAt(events[next_].at) <= at_) {
+            if (selectsPreset(events[next_]) && !maySelect()) {
+                waiting = true;
+                break;
+            }
             SndSendMidiEvent(synth, song_, events[next_++]);
+        }
         // Slices end at the next event's time, so each event sounds when it should.
         int64_t slice = frames - written;
-        const int64_t until = next_ < events.size() ? frameAt(events[next_].at) : end_;
+        const int64_t until = next_ < events.size() && !waiting ? frameAt(events[next_].at) : end_;
         if (at_ < until)
             slice = std::min(slice, until - at_);
         int16_t* part = out + size_t(written) * 2;
@@ -104,7 +127,7 @@ int SndMidiStream::pull(int16_t* out, int frames)
         written += int(slice);
     }
     played_ += frames;
-    if (at_ > end_ && (at_ - end_ >= int64_t(rate_) * kMaxTailSeconds || loudest(out, size_t(frames) * 2) <= kQuietLevel))
+    if (at_ > end_ && next_ == song_.events.size() && (at_ - end_ >= int64_t(rate_) * kMaxTailSeconds || loudest(out, size_t(frames) * 2) <= kQuietLevel))
         done_ = true;
     return frames;
 }

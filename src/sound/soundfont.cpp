@@ -11,10 +11,13 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvelo {
@@ -27,11 +30,15 @@ constexpr const char* kSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
 };
 
-// The name under which a synthesizer of ours asks our loader for the shared soundfont.
+// The names under which a synthesizer of ours asks our loader for the shared soundfont, or for
+// the scout's stand-ins of its presets.
 constexpr const char* kSharedName = "tarvelo:shared-soundfont";
-constexpr int kDrumBank = 128;    // where General MIDI's channel 10 finds its kits
+constexpr const char* kScoutName = "tarvelo:scout-soundfont";
+constexpr int kDrumBank = 128;      // where General MIDI's channel 10 finds its kits
 constexpr int kChannelVoices = 256; // fluidsynth's own default
-constexpr int kScoutRate = 44100; // any: the scout is never heard
+constexpr int kScoutRate = 44100;   // any: the scout is never heard
+
+using PresetNumber = std::pair<int, int>; // bank, program
 
 // Never destroyed: a channel may still be synthesizing while the program's statics go.
 struct Font {
@@ -45,14 +52,20 @@ struct Font {
     std::mutex making;
     std::array<std::atomic<fluid_synth_t*>, kSoundChannels> synths{};
 
-    // Presets whose samples stay in memory for the run: every preset a synthesizer of ours selects
-    // is one, so that no selection on the audio thread has samples to read or free.
-    std::mutex pinning;
+    // The soundfont counts, sample by sample, the presets selected that use it, in plain
+    // integers: whoever selects a shared preset, or pins one, holds this, so that the counts
+    // change one synthesizer at a time. The audio thread only ever tries it.
+    std::mutex selecting;
+    // Presets whose samples stay in memory for the run: every preset a synthesizer of ours
+    // selects is one, read before it is selected.
     std::vector<fluid_preset_t*> pinned;
 
-    // Plays each song's program changes ahead, silently, to pin what it will select.
+    // Plays each song's bank and program changes ahead on stand-ins of the presets, which have
+    // no samples, noting what the song will select.
     std::mutex scouting;
     fluid_synth_t* scout = nullptr;
+    std::map<PresetNumber, fluid_preset_t*> standIns;
+    std::vector<PresetNumber> wanted;
 };
 
 Font& font()
@@ -61,27 +74,18 @@ Font& font()
     return *all;
 }
 
-// The shared preset with its samples in memory; nullptr when there is none or they cannot be read.
-// Reads them on the calling thread the first time only.
+// The shared preset with its samples in memory; nullptr when there is none or they cannot be
+// read. Reads them the first time only. The caller holds Font::selecting.
 fluid_preset_t* pinnedPreset(int bank, int program)
 {
     Font& f = font();
     fluid_preset_t* preset = fluid_sfont_get_preset(f.sfont, bank, program);
-    if (!preset)
-        return nullptr;
-    {
-        const std::lock_guard guard(f.pinning);
-        if (std::find(f.pinned.begin(), f.pinned.end(), preset) != f.pinned.end())
-            return preset;
-    }
-    // The holder's lock, not ours, is held while the samples are read: a synthesizer that selects
-    // a preset pinned already never waits for another's reading.
+    if (!preset || std::find(f.pinned.begin(), f.pinned.end(), preset) != f.pinned.end())
+        return preset;
     if (fluid_synth_pin_preset(f.holder, f.id, fluid_preset_get_banknum(preset), fluid_preset_get_num(preset))
         != FLUID_OK)
         return nullptr;
-    const std::lock_guard guard(f.pinning);
-    if (std::find(f.pinned.begin(), f.pinned.end(), preset) == f.pinned.end())
-        f.pinned.push_back(preset);
+    f.pinned.push_back(preset);
     return preset;
 }
 
@@ -111,9 +115,10 @@ void load()
     f.holder = holder;
     f.id = id;
     f.sfont = id != FLUID_FAILED ? fluid_synth_get_sfont_by_id(holder, id) : nullptr;
-    // What every synthesizer selects when it is made or reset, the piano and the standard drum
-    // kit, is read now, in the background, rather than at the first sound.
+    // What every synthesizer selects when it is reset, the piano and the standard drum kit, is
+    // read now, in the background, rather than at the first sound.
     if (f.sfont) {
+        const std::lock_guard selecting(f.selecting);
         pinnedPreset(0, 0);
         pinnedPreset(kDrumBank, 0);
     }
@@ -124,11 +129,17 @@ void load()
     f.changed.notify_all();
 }
 
-// A synthesizer of ours sees the shared soundfont through a font of its own whose presets are
-// the shared ones, pinned; deleting it never touches the shared one.
+// A channel's synthesizer sees the shared soundfont through a font of its own whose presets are
+// the shared ones, pinned; the scout through one of stand-ins. Deleting either never touches
+// the shared one.
 const char* sharedName(fluid_sfont_t*)
 {
     return kSharedName;
+}
+
+const char* scoutName(fluid_sfont_t*)
+{
+    return kScoutName;
 }
 
 fluid_preset_t* sharedPreset(fluid_sfont_t*, int bank, int program)
@@ -136,21 +147,73 @@ fluid_preset_t* sharedPreset(fluid_sfont_t*, int bank, int program)
     return pinnedPreset(bank, program);
 }
 
-int freeShared(fluid_sfont_t* sfont)
+const char* standInName(fluid_preset_t*)
+{
+    return kScoutName;
+}
+
+PresetNumber standInNumber(fluid_preset_t* preset)
+{
+    const auto packed = reinterpret_cast<intptr_t>(fluid_preset_get_data(preset));
+    return {int(packed >> 8), int(packed & 0xff)};
+}
+
+int standInBank(fluid_preset_t* preset)
+{
+    return standInNumber(preset).first;
+}
+
+int standInProgram(fluid_preset_t* preset)
+{
+    return standInNumber(preset).second;
+}
+
+int standInNoteOn(fluid_preset_t*, fluid_synth_t*, int, int, int)
+{
+    return FLUID_OK; // the scout is sent no notes
+}
+
+void keepStandIn(fluid_preset_t*)
+{
+    // Kept for the run with the scout.
+}
+
+// A stand-in for each preset the shared soundfont has, made once; the lookup is noted.
+// On the scouting thread, which holds Font::scouting.
+fluid_preset_t* scoutPreset(fluid_sfont_t* sfont, int bank, int program)
+{
+    Font& f = font();
+    if (!fluid_sfont_get_preset(f.sfont, bank, program))
+        return nullptr;
+    fluid_preset_t*& standIn = f.standIns[{bank, program}];
+    if (!standIn) {
+        standIn = new_fluid_preset(sfont, standInName, standInBank, standInProgram, standInNoteOn, keepStandIn);
+        if (!standIn)
+            return nullptr;
+        fluid_preset_set_data(standIn, reinterpret_cast<void*>(intptr_t(bank) << 8 | intptr_t(program)));
+    }
+    f.wanted.emplace_back(bank, program);
+    return standIn;
+}
+
+int freeFont(fluid_sfont_t* sfont)
 {
     delete_fluid_sfont(sfont);
     return 0;
 }
 
-fluid_sfont_t* loadShared(fluid_sfloader_t*, const char* name)
+fluid_sfont_t* loadOurs(fluid_sfloader_t*, const char* name)
 {
-    if (std::strcmp(name, kSharedName) != 0)
-        return nullptr;
-    return new_fluid_sfont(sharedName, sharedPreset, nullptr, nullptr, freeShared);
+    if (std::strcmp(name, kSharedName) == 0)
+        return new_fluid_sfont(sharedName, sharedPreset, nullptr, nullptr, freeFont);
+    if (std::strcmp(name, kScoutName) == 0)
+        return new_fluid_sfont(scoutName, scoutPreset, nullptr, nullptr, freeFont);
+    return nullptr;
 }
 
-// A synthesizer at `rate` on the shared soundfont; `voices` notes at a time.
-fluid_synth_t* makeSynth(int rate, int voices)
+// A synthesizer at `rate` on our soundfont `name`; `voices` notes at a time. Its channels
+// select their presets at its first reset, not here.
+fluid_synth_t* makeSynth(int rate, int voices, const char* name)
 {
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings)
@@ -158,10 +221,10 @@ fluid_synth_t* makeSynth(int rate, int voices)
     fluid_settings_setnum(settings, "synth.sample-rate", rate);
     fluid_settings_setint(settings, "synth.polyphony", voices);
     fluid_synth_t* synth = new_fluid_synth(settings);
-    fluid_sfloader_t* loader = synth ? new_fluid_sfloader(loadShared, delete_fluid_sfloader) : nullptr;
+    fluid_sfloader_t* loader = synth ? new_fluid_sfloader(loadOurs, delete_fluid_sfloader) : nullptr;
     if (loader) {
         fluid_synth_add_sfloader(synth, loader); // the synthesizer owns it from here
-        if (fluid_synth_sfload(synth, kSharedName, 1) != FLUID_FAILED)
+        if (fluid_synth_sfload(synth, name, 0) != FLUID_FAILED)
             return synth;
     }
     if (synth)
@@ -177,6 +240,31 @@ bool fontReady(std::stop_token stop)
     Font& f = font();
     std::unique_lock guard(f.lock);
     return f.changed.wait(guard, stop, [&f] { return f.state != SndFontState::Loading; }) && f.sfont;
+}
+
+// The presets the song will select, each once: its events that can select one played on the
+// scout, from a reset.
+std::vector<PresetNumber> songPresets(const MidiSong& song, std::stop_token stop)
+{
+    Font& f = font();
+    const std::lock_guard scouting(f.scouting);
+    if (!f.scout)
+        f.scout = makeSynth(kScoutRate, 1, kScoutName);
+    if (!f.scout)
+        return {};
+    f.wanted.clear();
+    fluid_synth_system_reset(f.scout);
+    for (const MidiEvent& event : song.events) {
+        if (stop.stop_requested())
+            return {};
+        const int kind = event.status & 0xf0;
+        if (kind == 0xB0 || kind == 0xC0 || kind == 0xF0)
+            SndSendMidiEvent(f.scout, song, event);
+    }
+    std::vector<PresetNumber> wanted = std::move(f.wanted);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    return wanted;
 }
 
 } // namespace
@@ -212,7 +300,7 @@ fluid_synth_t* SndChannelSynth(int channel, int rate, std::stop_token stop)
     const std::lock_guard making(f.making);
     auto& slot = f.synths[size_t(channel)];
     if (!slot.load())
-        slot.store(makeSynth(rate, kChannelVoices));
+        slot.store(makeSynth(rate, kChannelVoices, kSharedName));
     return slot.load();
 }
 
@@ -221,27 +309,26 @@ void SndPinSongPresets(const MidiSong& song, std::stop_token stop)
     if (!fontReady(stop))
         return;
     Font& f = font();
-    const std::lock_guard scouting(f.scouting);
-    if (!f.scout)
-        f.scout = makeSynth(kScoutRate, 1);
-    if (!f.scout)
-        return;
-    // Its selections go through the shared font, which pins each preset as it is selected.
-    fluid_synth_system_reset(f.scout);
-    for (const MidiEvent& event : song.events) {
+    for (const auto& [bank, program] : songPresets(song, stop)) {
         if (stop.stop_requested())
             return;
-        const int kind = event.status & 0xf0;
-        if (kind == 0xB0 || kind == 0xC0 || kind == 0xF0)
-            SndSendMidiEvent(f.scout, song, event);
+        // Taken for one preset at a time: a song playing on another channel waits no longer
+        // than one preset's reading to select its next.
+        const std::lock_guard selecting(f.selecting);
+        pinnedPreset(bank, program);
     }
+}
+
+std::unique_lock<std::mutex> SndTrySelecting()
+{
+    return std::unique_lock(font().selecting, std::try_to_lock);
 }
 
 bool SndPresetPinned(int bank, int program)
 {
     Font& f = font();
+    const std::lock_guard selecting(f.selecting);
     fluid_preset_t* preset = f.sfont ? fluid_sfont_get_preset(f.sfont, bank, program) : nullptr;
-    const std::lock_guard guard(f.pinning);
     return preset && std::find(f.pinned.begin(), f.pinned.end(), preset) != f.pinned.end();
 }
 

@@ -1,4 +1,4 @@
-// midi_stream_test.cpp: a song's presets are read before it plays, and the soundfont's others stay on disk.
+// midi_stream_test.cpp: a song's presets read before it plays, and never waited for on the audio thread.
 #include "sound/channel_synth.h"
 #include "sound/midi_file.h"
 #include "sound/midi_stream.h"
@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -78,6 +80,71 @@ TEST(SndMidiStream, PresetsTheSongSelectsAreReadBeforeItPlays)
     }
     // The soundfont's samples are 140 MB; those of a few presets are a fraction of that.
     EXPECT_LT(residentBytes() - before, int64_t(60) << 20);
+}
+
+// Pulls until the output is heard; false if it is not within about three seconds of output.
+bool pullUntilHeard(SndMidiStream& stream, std::vector<int16_t>& out)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (stream.pull(out.data(), kPull) != kPull)
+            return false;
+        if (std::any_of(out.begin(), out.end(), [](int16_t s) { return std::abs(s) > 100; }))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// While another thread selects presets (it may be reading one from the disk), a program change
+// of the playing song waits for it, with the notes after it, and the audio thread goes on.
+TEST(SndMidiStream, ProgramChangeWaitsWhileAnotherThreadSelects)
+{
+    // The piano for a quarter of a second; two seconds later the trumpet.
+    std::optional<MidiSong> song = ReadMidiSong(MidiFile(0xC0, {"00C000" "00903964" "60803900"
+                                                                "8600C038" "00903C64" "60803C00"
+                                                                "00FF2F00"}),
+                                                int64_t(60) * 1000000);
+    ASSERT_TRUE(song);
+    SndMidiStream stream(std::move(*song), 1, kRate);
+    std::vector<int16_t> out(size_t(kPull) * 2);
+    ASSERT_TRUE(pullUntilHeard(stream, out));
+
+    std::mutex handOver;
+    std::condition_variable changed;
+    bool held = false;
+    bool release = false;
+    std::thread other([&] {
+        std::unique_lock<std::mutex> selecting = SndTrySelecting();
+        for (int i = 0; i < 1000 && !selecting.owns_lock(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            selecting = SndTrySelecting();
+        }
+        std::unique_lock guard(handOver);
+        held = selecting.owns_lock();
+        changed.notify_all();
+        changed.wait(guard, [&] { return release; });
+    });
+    {
+        std::unique_lock guard(handOver);
+        changed.wait(guard, [&] { return held || release; });
+    }
+    // Three seconds of output, past the trumpet's time: the piano has faded and nothing follows.
+    int loudest = 0;
+    for (int i = 0; i < 3 * kRate / kPull; ++i) {
+        ASSERT_EQ(stream.pull(out.data(), kPull), kPull);
+        if (i > 2 * kRate / kPull)
+            for (const int16_t sample : out)
+                loudest = std::max(loudest, std::abs(int(sample)));
+    }
+    {
+        const std::lock_guard guard(handOver);
+        release = true;
+    }
+    changed.notify_all();
+    other.join();
+    EXPECT_TRUE(held);
+    EXPECT_LE(loudest, 100);
+    EXPECT_TRUE(pullUntilHeard(stream, out)) << "the trumpet, once the selecting is free";
 }
 
 } // namespace
