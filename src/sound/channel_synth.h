@@ -17,11 +17,18 @@ struct MidiSong;
 // channels have no presets until its first reset, which the sound makes on the audio thread.
 fluid_synth_t* SndChannelSynth(int channel, int rate, std::stop_token stop);
 
+// The channel's synthesizer if it has been made already, else nullptr; never waits.
+fluid_synth_t* SndChannelSynthMade(int channel);
+
 // Reads the samples of every preset the song will select (its program changes, bank selects and
 // system exclusive messages played ahead on a synthesizer of sampleless stand-ins), so that none is read on the
 // audio thread while it plays. Waits while the soundfont is loading; returns early when `stop`
 // is asked. Not on the interface thread either: a preset takes a few milliseconds to read.
 void SndPinSongPresets(const MidiSong& song, std::stop_token stop);
+
+// Whether every preset the song will select is in memory already, so that it may start at once;
+// false as well when finding out would wait for another thread. Quick: for the interface thread.
+bool SndSongPresetsPinned(const MidiSong& song);
 
 // Selecting a preset of the shared soundfont (a program change, a reset, some system exclusive
 // messages) changes its counts of who uses each sample, which one synthesizer at a time may do:

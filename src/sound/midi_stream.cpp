@@ -34,6 +34,10 @@ bool selectsPreset(const MidiEvent& e)
 SndMidiStream::SndMidiStream(MidiSong song, int channel, int rate)
     : song_(std::move(song)), rate_(rate), end_(frameAt(song_.length))
 {
+    if (fluid_synth_t* made = SndChannelSynthMade(channel); made && SndSongPresetsPinned(song_)) {
+        synth_ = made;
+        return;
+    }
     maker_ = std::jthread([this, channel, rate](std::stop_token stop) {
         if (fluid_synth_t* made = SndChannelSynth(channel, rate, stop)) {
             SndPinSongPresets(song_, stop);
@@ -92,7 +96,9 @@ int SndMidiStream::pull(int16_t* out, int frames)
         return 0;
     // Held from the first event that selects a preset to the end of this pull.
     std::unique_lock<std::mutex> selecting;
-    const auto maySelect = [&selecting] { return selecting.owns_lock() || (selecting = SndTrySelecting()).owns_lock(); };
+    const auto maySelect = [&selecting] {
+        return selecting.owns_lock() || (selecting = SndTrySelecting()).owns_lock();
+    };
     if (!started_) {
         // The channel's synthesizer may still hold the notes and settings of its last song.
         // Another thread reading a preset puts the start off by a buffer.
@@ -127,7 +133,8 @@ int SndMidiStream::pull(int16_t* out, int frames)
         written += int(slice);
     }
     played_ += frames;
-    if (at_ > end_ && next_ == song_.events.size() && (at_ - end_ >= int64_t(rate_) * kMaxTailSeconds || loudest(out, size_t(frames) * 2) <= kQuietLevel))
+    const bool fading = at_ > end_ && next_ == song_.events.size();
+    if (fading && (at_ - end_ >= int64_t(rate_) * kMaxTailSeconds || loudest(out, size_t(frames) * 2) <= kQuietLevel))
         done_ = true;
     return frames;
 }

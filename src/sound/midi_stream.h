@@ -15,10 +15,11 @@ namespace tarvelo {
 // its length or its pauses. When the song ends, ringing notes get up to three seconds to fade.
 class SndMidiStream final : public SndSource {
 public:
-    // The song for mixer channel `channel` at `rate`, stereo. A thread of its own makes the
-    // channel's synthesizer if it is not made yet, waiting for the soundfont, and reads the
-    // presets the song will select; the song starts once they are there and is silent until
-    // then. Without a soundfont it ends unheard.
+    // The song for mixer channel `channel` at `rate`, stereo, ready at once when the channel's
+    // synthesizer is made and the presets the song will select are in memory. Otherwise a
+    // thread of its own makes the synthesizer, waiting for the soundfont, and reads the
+    // presets; the song starts once they are there and is silent until then. Without a
+    // soundfont it ends unheard.
     SndMidiStream(MidiSong song, int channel, int rate);
     ~SndMidiStream() override = default;
     SndMidiStream(const SndMidiStream&) = delete;

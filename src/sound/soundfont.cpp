@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -242,23 +243,34 @@ bool fontReady(std::stop_token stop)
     return f.changed.wait(guard, stop, [&f] { return f.state != SndFontState::Loading; }) && f.sfont;
 }
 
-// The presets the song will select, each once: its events that can select one played on the
-// scout, from a reset.
-std::vector<PresetNumber> songPresets(const MidiSong& song, std::stop_token stop)
+// Program changes, the bank selects before them, and system exclusive messages (a reset, a part
+// made a drum part).
+bool choosesPreset(const MidiEvent& e)
+{
+    const int kind = e.status & 0xf0;
+    return kind == 0xC0 || kind == 0xF0 || (kind == 0xB0 && (e.data1 == 0 || e.data1 == 32));
+}
+
+// The presets the song will select, each once: its events that choose one played on the
+// scout, from a reset. Nothing when `wait` is false and another song is being scouted.
+std::optional<std::vector<PresetNumber>> songPresets(const MidiSong& song, std::stop_token stop, bool wait)
 {
     Font& f = font();
-    const std::lock_guard scouting(f.scouting);
+    std::unique_lock scouting(f.scouting, std::defer_lock);
+    if (wait)
+        scouting.lock();
+    else if (!scouting.try_lock())
+        return std::nullopt;
     if (!f.scout)
         f.scout = makeSynth(kScoutRate, 1, kScoutName);
     if (!f.scout)
-        return {};
+        return std::nullopt;
     f.wanted.clear();
     fluid_synth_system_reset(f.scout);
     for (const MidiEvent& event : song.events) {
         if (stop.stop_requested())
-            return {};
-        const int kind = event.status & 0xf0;
-        if (kind == 0xB0 || kind == 0xC0 || kind == 0xF0)
+            return std::nullopt;
+        if (choosesPreset(event))
             SndSendMidiEvent(f.scout, song, event);
     }
     std::vector<PresetNumber> wanted = std::move(f.wanted);
@@ -304,12 +316,17 @@ fluid_synth_t* SndChannelSynth(int channel, int rate, std::stop_token stop)
     return slot.load();
 }
 
+fluid_synth_t* SndChannelSynthMade(int channel)
+{
+    return channel >= 0 && channel < kSoundChannels ? font().synths[size_t(channel)].load() : nullptr;
+}
+
 void SndPinSongPresets(const MidiSong& song, std::stop_token stop)
 {
     if (!fontReady(stop))
         return;
     Font& f = font();
-    for (const auto& [bank, program] : songPresets(song, stop)) {
+    for (const auto& [bank, program] : songPresets(song, stop, true).value_or(std::vector<PresetNumber>{})) {
         if (stop.stop_requested())
             return;
         // Taken for one preset at a time: a song playing on another channel waits no longer
@@ -317,6 +334,19 @@ void SndPinSongPresets(const MidiSong& song, std::stop_token stop)
         const std::lock_guard selecting(f.selecting);
         pinnedPreset(bank, program);
     }
+}
+
+bool SndSongPresetsPinned(const MidiSong& song)
+{
+    if (SndSoundFontState() != SndFontState::Ready)
+        return false;
+    const std::optional<std::vector<PresetNumber>> wanted = songPresets(song, {}, false);
+    Font& f = font();
+    const std::unique_lock selecting(f.selecting, std::try_to_lock);
+    return wanted && selecting.owns_lock() && std::all_of(wanted->begin(), wanted->end(), [&f](const PresetNumber& p) {
+        fluid_preset_t* preset = fluid_sfont_get_preset(f.sfont, p.first, p.second);
+        return std::find(f.pinned.begin(), f.pinned.end(), preset) != f.pinned.end();
+    });
 }
 
 std::unique_lock<std::mutex> SndTrySelecting()
