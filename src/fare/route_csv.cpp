@@ -2,6 +2,7 @@
 #include "fare/route_csv.h"
 
 #include "common/cp932.h"
+#include "fare/fare_cell_rule.h"
 #include "fare/fare_file.h"
 #include "fare/file_kind.h"
 #include "fare/route_csv_reader.h"
@@ -16,17 +17,6 @@ namespace tarvelo {
 namespace {
 
 constexpr int kCsvColumns = 2 + kFareColumns;
-constexpr int kFareDataColumns = 84; // data columns 1..84 are the fares of ticket numbers 1..84
-// The fare cells keep the digit cell's default of 4 digit positions; a longer value loses its
-// leftmost characters on the board.
-constexpr int kFareCellDigits = 4;
-// The least fare with more digits than that.
-constexpr int kFirstWideFare = [] {
-    int v = 1;
-    for (int i = 0; i < kFareCellDigits; ++i)
-        v *= 10;
-    return v;
-}();
 
 RouteCsvResult refuse(QString reason, int line = 0, int column = 0)
 {
@@ -123,19 +113,18 @@ QString parseInt16(const QString& text, int column, std::int16_t& value)
 // A fare the board cannot show as written: it shows the last characters that fit its cell.
 void checkFare(std::int16_t fare, int line, int column, QList<RouteCsvWarning>& warnings)
 {
-    if (fare >= -1 && fare < kFirstWideFare)
+    const std::optional<FareCellFault> fault = FareCellFaultOf(fare);
+    if (!fault)
         return;
-    const QString text = QString::number(fare);
-    const QString shown = text.right(kFareCellDigits);
-    if (fare < -1)
+    if (fault->kind == FareCellFault::Kind::Negative)
         warnings.append({QStringLiteral("the fare %1 is negative, and only -1 has a meaning of its own; "
-                                        "the board shows \"%2\"").arg(text, shown),
+                                        "the board shows \"%2\"").arg(fault->written, fault->shown),
             line, column});
     else
         warnings.append({QStringLiteral("the fare %1 is wider than its cell of %2 digits; the board shows \"%3\"")
-                             .arg(text)
+                             .arg(fault->written)
                              .arg(kFareCellDigits)
-                             .arg(shown),
+                             .arg(fault->shown),
             line, column});
 }
 
