@@ -62,23 +62,6 @@ QString dumpRefusal(QByteArrayView bytes, const ParsedFareFile& parsed)
     return QString();
 }
 
-// The name as its field: line ends never reach here, they are written in hexadecimal.
-void appendName(QByteArray& out, const QString& name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    if (!utf8.contains(',') && !utf8.contains('"')) {
-        out.append(utf8);
-        return;
-    }
-    out.append('"');
-    for (char c : utf8) {
-        if (c == '"')
-            out.append('"');
-        out.append(c);
-    }
-    out.append('"');
-}
-
 // What the number in a field is, for the messages.
 QString fieldNoun(int column)
 {
@@ -154,6 +137,37 @@ int firstLineNotCp932(QByteArrayView bytes)
 
 } // namespace
 
+namespace {
+
+// The name as its field: line ends never reach here, they are written in hexadecimal.
+void appendName(QByteArray& out, const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (!utf8.contains(',') && !utf8.contains('"')) {
+        out.append(utf8);
+        return;
+    }
+    out.append('"');
+    for (char c : utf8) {
+        if (c == '"')
+            out.append('"');
+        out.append(c);
+    }
+    out.append('"');
+}
+
+} // namespace
+
+void AppendRouteCsvLine(QByteArray& out, const QString& name, std::int16_t ticketNo,
+    const std::array<std::int16_t, kFareColumns>& values)
+{
+    appendName(out, name);
+    out.append(',').append(QByteArray::number(ticketNo));
+    for (std::int16_t value : values)
+        out.append(',').append(QByteArray::number(value));
+    out.append('\n');
+}
+
 RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
 {
     const ParsedFareFile parsed = ParseFareFile(fareFile, 1);
@@ -170,11 +184,10 @@ RouteCsvResult DumpRouteCsv(QByteArrayView fareFile)
                                               "hexadecimal between ⟦ and ⟧, and pack writes them back as they are")
                                    .arg(stop)
                                    .arg(name)});
-        appendName(r.bytes, name);
-        r.bytes.append(',').append(QByteArray::number(record.TicketNo));
+        std::array<std::int16_t, kFareColumns> values;
         for (int column = 1; column <= kFareColumns; ++column)
-            r.bytes.append(',').append(QByteArray::number(record.Value(column)));
-        r.bytes.append('\n');
+            values[size_t(column - 1)] = record.Value(column);
+        AppendRouteCsvLine(r.bytes, name, record.TicketNo, values);
     }
     return r;
 }

@@ -16,6 +16,9 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 namespace tarvelo {
 
 // The most a route CSV can take and still be packed. A dump writes at most 5.5 bytes for a name
@@ -42,6 +45,10 @@ struct RouteCsvResult {
 // at start section 1, or as no fare data file at all. Warns, naming the stop, of each name
 // whose bytes it keeps in ⟦ ⟧.
 RouteCsvResult DumpRouteCsv(QByteArrayView fareFile);
+
+// One stop as a line of the canonical form, name given as its CSV text (StopNameToCsv).
+void AppendRouteCsvLine(QByteArray& out, const QString& name, std::int16_t ticketNo,
+    const std::array<std::int16_t, kFareColumns>& values);
 
 // The fare data file for a route CSV in UTF-8 or CP932 (valid UTF-8 is taken as UTF-8).
 // Also takes CR LF line ends, a byte-order mark, quoted numbers and blank lines after the last

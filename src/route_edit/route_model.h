@@ -1,0 +1,87 @@
+// route_model.h: RouteModel, the route being edited and every change to it as one undoable step.
+#pragma once
+
+#include "route_edit/route_data.h"
+#include "route_edit/route_fill.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <vector>
+
+namespace tarvelo {
+
+// The lists of a route that change by rows.
+enum class RouteList { Stops, Tape, Readings, ColumnNames };
+
+class RouteModel : public QObject {
+    Q_OBJECT
+public:
+    explicit RouteModel(QObject* parent = nullptr);
+
+    const RouteData& data() const { return data_; }
+    QUndoStack& undoStack() { return undo_; }
+    // A new route in place of the old, with nothing to undo and nothing unsaved.
+    void reset(RouteData data);
+    bool isModified() const { return !undo_.isClean(); }
+    void markSaved() { undo_.setClean(); }
+
+    // Stops page. A cell is given as text, as typed; false (and nothing changes) when the
+    // text is no value of the cell. Column 0 name, 1 ticket number, 2 distance, then data
+    // columns 85..150.
+    bool setStopCell(int row, int column, const QString& text);
+    void insertStops(int row, int count);
+    void removeStops(int row, int count);
+    void moveStop(int row, int by);
+    // Tab-separated rows as a spreadsheet copies them, over the stops page from (row, column);
+    // rows past the last stop are added. The error says which cell was refused.
+    QString pasteStops(int row, int column, const QString& tsv);
+
+    // Fares page: rows are stops, columns ticket numbers 1..84.
+    bool setFare(int row, int ticket, const QString& text);
+    QString pasteFares(int row, int ticket, const QString& tsv);
+    // The fill helpers say why they changed nothing, or give an empty text.
+    QString fillByDistance(const DistanceFares& rule);
+    QString fillByZones(const ZoneFares& rule);
+    void setFreeRides(int firstRow, int lastRow, int firstTicket, int lastTicket);
+    void copyRowDown(int row);
+
+    // Announcements page: column 0 text, 1 link, 2 flag.
+    bool setTapeCell(int row, int column, const QString& text);
+    void insertTapeLines(int row, int count);
+    void removeTapeLines(int row, int count);
+    void moveTapeLine(int row, int by);
+
+    // The readings table shows the lines that say a reading; `entry` counts those alone.
+    int readingCount() const;
+    ReadingLine readingEntry(int entry) const;
+    void setReading(int entry, const QString& surface, const QString& reading);
+    void addReading(const QString& surface, const QString& reading);
+    void removeReading(int entry);
+
+    void setColumnName(int column, const QString& name);
+
+    // Used by the undo commands: rows [first, first + removed) of the list become `inserted` rows.
+    template <class T>
+    std::vector<T>& list(RouteList which);
+    void notifyReplaced(RouteList which, int first, int removed, int inserted);
+
+signals:
+    // Rows [first, first + removed) of the list were replaced by `inserted` rows.
+    void replaced(tarvelo::RouteList which, int first, int removed, int inserted);
+
+private:
+    template <class T>
+    void replace(RouteList which, int first, int removed, std::vector<T> rows, const QString& what);
+    template <class T>
+    void move(RouteList which, int row, int by, const QString& what);
+    void replaceStops(int first, int removed, std::vector<RouteStop> rows, const QString& what);
+    QString paste(int row, int column, const QString& tsv, bool fares);
+    int readingLineOf(int entry) const;
+
+    RouteData data_;
+    QUndoStack undo_;
+};
+
+} // namespace tarvelo
