@@ -55,24 +55,13 @@ std::optional<std::int16_t> int16Of(const QString& text)
     return std::int16_t(v);
 }
 
-constexpr int kStopFixedColumns = 3; // name, ticket number, distance
+constexpr int kStopFixedColumns = 2; // name, ticket number
 
 bool setStopField(RouteStop& stop, int column, const QString& text)
 {
     if (column == 0) {
         stop.name = text;
         return true;
-    }
-    if (column == 2) {
-        if (text.trimmed().isEmpty()) {
-            stop.distanceKm.reset();
-            return true;
-        }
-        bool ok = false;
-        const double km = text.trimmed().toDouble(&ok);
-        if (ok && std::isfinite(km))
-            stop.distanceKm = km;
-        return ok && std::isfinite(km);
     }
     const std::optional<std::int16_t> v = int16Of(text);
     if (!v || column < 1 || column >= kStopFixedColumns + kNamedColumns)
@@ -84,12 +73,24 @@ bool setStopField(RouteStop& stop, int column, const QString& text)
     return true;
 }
 
-bool setFareField(RouteStop& stop, int ticket, const QString& text)
+bool setFareField(RouteStop& stop, int column, const QString& text)
 {
+    if (column == 0) {
+        if (text.trimmed().isEmpty()) {
+            stop.distanceKm.reset();
+            return true;
+        }
+        bool ok = false;
+        const double km = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(km))
+            return false;
+        stop.distanceKm = km;
+        return true;
+    }
     const std::optional<std::int16_t> v = int16Of(text);
-    if (!v || ticket < 1 || ticket > kFareDataColumns)
+    if (!v || column > kFareDataColumns)
         return false;
-    stop.setFare(ticket, *v);
+    stop.setFare(column, *v);
     return true;
 }
 
@@ -182,6 +183,9 @@ QString RouteModel::paste(int row, int column, const QString& tsv, bool fares)
             return tr("貼り付けると停留所が%1か所を超えます").arg(kMaxFareRecords);
         rows.push_back(stop < data_.stops.size() ? data_.stops[stop] : RouteStop{});
         for (qsizetype c = 0; c < cells[r].size(); ++c) {
+            // An empty cell of the copied block leaves the cell under it as it is.
+            if (cells[r][c].trimmed().isEmpty())
+                continue;
             const int at = column + int(c);
             const bool ok = fares ? setFareField(rows.back(), at, cells[r][c]) : setStopField(rows.back(), at, cells[r][c]);
             if (!ok)
@@ -200,18 +204,18 @@ QString RouteModel::pasteStops(int row, int column, const QString& tsv)
     return paste(row, column, tsv, false);
 }
 
-bool RouteModel::setFare(int row, int ticket, const QString& text)
+bool RouteModel::setFareCell(int row, int column, const QString& text)
 {
     RouteStop stop = data_.stops.at(size_t(row));
-    if (!setFareField(stop, ticket, text) || stop == data_.stops[size_t(row)])
+    if (!setFareField(stop, column, text) || stop == data_.stops[size_t(row)])
         return false;
     replaceStops(row, 1, {std::move(stop)}, tr("運賃の編集"));
     return true;
 }
 
-QString RouteModel::pasteFares(int row, int ticket, const QString& tsv)
+QString RouteModel::pasteFares(int row, int column, const QString& tsv)
 {
-    return paste(row, ticket, tsv, true);
+    return paste(row, column, tsv, true);
 }
 
 QString RouteModel::fillByDistance(const DistanceFares& rule)

@@ -28,19 +28,21 @@ public:
     void markSaved() { undo_.setClean(); }
 
     // Stops page. A cell is given as text, as typed; false (and nothing changes) when the
-    // text is no value of the cell. Column 0 name, 1 ticket number, 2 distance, then data
-    // columns 85..150.
+    // text is no value of the cell or the value it has. Column 0 name, 1 ticket number, then
+    // data columns 85..150.
     bool setStopCell(int row, int column, const QString& text);
     void insertStops(int row, int count);
     void removeStops(int row, int count);
     void moveStop(int row, int by);
     // Tab-separated rows as a spreadsheet copies them, over the stops page from (row, column);
-    // rows past the last stop are added. The error says which cell was refused.
+    // rows past the last stop are added, an empty cell leaves the one under it. The error says
+    // which cell was refused, and then nothing changes.
     QString pasteStops(int row, int column, const QString& tsv);
 
-    // Fares page: rows are stops, columns ticket numbers 1..84.
-    bool setFare(int row, int ticket, const QString& text);
-    QString pasteFares(int row, int ticket, const QString& tsv);
+    // Fares page: rows are stops, column 0 the distance from the first stop in km (empty for
+    // none), columns 1..84 the fares of ticket numbers 1..84.
+    bool setFareCell(int row, int column, const QString& text);
+    QString pasteFares(int row, int column, const QString& tsv);
     // The fill helpers say why they changed nothing, or give an empty text.
     QString fillByDistance(const DistanceFares& rule);
     QString fillByZones(const ZoneFares& rule);

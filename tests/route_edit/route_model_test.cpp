@@ -152,17 +152,19 @@ TEST(RouteRows, CellEditsTakeOnlyValues)
     model.reset(fiveStops());
     QSignalSpy replaced(&model, &RouteModel::replaced);
 
-    EXPECT_TRUE(model.setFare(2, 1, QStringLiteral("210")));
+    EXPECT_TRUE(model.setFareCell(2, 1, QStringLiteral("210")));
     EXPECT_EQ(model.data().stops[2].fare(1), 210);
-    EXPECT_FALSE(model.setFare(2, 1, QStringLiteral("210"))) << "no step for no change";
-    EXPECT_FALSE(model.setFare(2, 1, QStringLiteral("40000")));
-    EXPECT_FALSE(model.setFare(2, 1, QStringLiteral("二百")));
+    EXPECT_FALSE(model.setFareCell(2, 1, QStringLiteral("210"))) << "no step for no change";
+    EXPECT_FALSE(model.setFareCell(2, 1, QStringLiteral("40000")));
+    EXPECT_FALSE(model.setFareCell(2, 1, QStringLiteral("二百")));
+    EXPECT_TRUE(model.setFareCell(0, 0, QString())) << "column 0 is the distance";
+    EXPECT_FALSE(model.data().stops[0].distanceKm);
+    EXPECT_FALSE(model.setFareCell(1, 0, QStringLiteral("1km")));
     EXPECT_TRUE(model.setStopCell(0, 1, QStringLiteral("7")));
     EXPECT_FALSE(model.setStopCell(0, 1, QStringLiteral("7.5")));
-    EXPECT_TRUE(model.setStopCell(0, 2, QString()));
-    EXPECT_FALSE(model.data().stops[0].distanceKm);
-    EXPECT_TRUE(model.setStopCell(1, 3, QStringLiteral("3"))) << "column 3 is data column 85";
+    EXPECT_TRUE(model.setStopCell(1, 2, QStringLiteral("3"))) << "column 2 is data column 85";
     EXPECT_EQ(model.data().stops[1].values[84], 3);
+    EXPECT_FALSE(model.setStopCell(1, 68, QStringLiteral("3"))) << "no data column 151";
     EXPECT_EQ(model.undoStack().count(), 4);
     // One row changed in place for each edit, so that a view redraws that row alone.
     ASSERT_EQ(replaced.size(), 4);
@@ -192,17 +194,20 @@ TEST(RoutePaste, OverTheFaresAndPastTheLastStop)
 {
     RouteModel model;
     model.reset(fiveStops());
-    ASSERT_EQ(model.pasteFares(3, 2, QStringLiteral("200\t210\n220\t230\n")), QString());
+    ASSERT_EQ(model.pasteFares(3, 0, QStringLiteral("3.1\t\t200\t210\n\t220\t230\n")), QString());
     EXPECT_EQ(Fares(model.data().stops, 3)[3], (std::vector<int>{0, 200, 210}));
-    EXPECT_EQ(Fares(model.data().stops, 3)[4], (std::vector<int>{0, 220, 230}));
+    EXPECT_EQ(Fares(model.data().stops, 3)[4], (std::vector<int>{220, 230, 0}));
+    EXPECT_EQ(model.data().stops[3].distanceKm, 3.1);
+    EXPECT_EQ(model.data().stops[4].distanceKm, 4.5) << "an empty cell leaves the value under it";
     EXPECT_EQ(model.undoStack().count(), 1);
 
-    ASSERT_EQ(model.pasteStops(4, 0, QStringLiteral("車庫前\t5\t4.5\n終点\t6\t5.1\n")), QString());
+    ASSERT_EQ(model.pasteStops(4, 0, QStringLiteral("車庫前\t5\t1\n終点\t6\t3\n")), QString());
     ASSERT_EQ(model.data().stops.size(), 6u);
     EXPECT_EQ(model.data().stops[4].name, QStringLiteral("車庫前"));
+    EXPECT_EQ(model.data().stops[4].distanceKm, 4.5) << "what the paste leaves out stays";
     EXPECT_EQ(model.data().stops[5].name, QStringLiteral("終点"));
     EXPECT_EQ(model.data().stops[5].ticketNo, 6);
-    EXPECT_EQ(model.data().stops[5].distanceKm, 5.1);
+    EXPECT_EQ(model.data().stops[5].values[84], 3);
 
     EXPECT_EQ(model.pasteFares(0, 1, QStringLiteral("100\tabc\n")), QStringLiteral("1行目 2列目の「abc」は貼り付けられません"));
     EXPECT_EQ(model.pasteFares(0, 84, QStringLiteral("100\t100\n")), QStringLiteral("1行目 2列目の「100」は貼り付けられません"))
