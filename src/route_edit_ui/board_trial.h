@@ -1,0 +1,35 @@
+// board_trial.h: BoardTrial, "ボードで確認": the saved route set on the running simulator over its session-bus remote.
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+namespace tarvelo {
+
+class BoardTrial : public QObject {
+    Q_OBJECT
+public:
+    explicit BoardTrial(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+
+    // A simulator holds the remote's name on the bus.
+    bool simulatorRunning() const;
+    // Sets the route on the simulator so that it shows stop `stop` (0-based) of `stopCount`:
+    // the start section where the board allows one, one step on for the last stop, which can
+    // be no start section. Answers with finished().
+    void setRoute(const QString& route, int stop, int stopCount);
+    // Starts the simulator in `folder`, where with no data folders set it reads the route's
+    // files, then sets the route once its remote is on the bus; false when it could not start.
+    bool startSimulator(const QString& program, const QString& folder, const QString& route, int stop, int stopCount);
+
+signals:
+    // An empty error once the board shows the stop; else the simulator's message.
+    void finished(const QString& error);
+
+private:
+    void call(const QString& method, const QVariantList& arguments, std::function<void()> then);
+
+    QDBusConnection bus_;
+};
+
+} // namespace tarvelo
