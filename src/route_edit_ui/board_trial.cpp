@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace tarvelo {
 namespace {
@@ -44,18 +43,21 @@ void BoardTrial::call(const QString& method, const QVariantList& arguments, std:
     });
 }
 
-void BoardTrial::setRoute(const QString& route, int stop, int stopCount)
+void BoardTrial::setRoute(const QString& route, int stop)
 {
-    const int section = std::clamp(stop + 1, 1, std::max(1, stopCount - 1));
-    call(QStringLiteral("SetRoute"), {route, QString::number(section)}, [this, stop, section] {
-        if (stop + 1 > section)
-            call(QStringLiteral("StepForward"), {}, [this] { emit finished(QString()); });
-        else
-            emit finished(QString());
-    });
+    call(QStringLiteral("SetRoute"), {route, QStringLiteral("1")}, [this, stop] { stepTo(stop); });
 }
 
-bool BoardTrial::startSimulator(const QString& program, const QString& folder, const QString& route, int stop, int stopCount)
+void BoardTrial::stepTo(int stop)
+{
+    if (stop <= 0) {
+        emit finished(QString());
+        return;
+    }
+    call(QStringLiteral("StepForward"), {}, [this, stop] { stepTo(stop - 1); });
+}
+
+bool BoardTrial::startSimulator(const QString& program, const QString& folder, const QString& route, int stop)
 {
     auto* watcher = new QDBusServiceWatcher(remote::kService, bus_, QDBusServiceWatcher::WatchForRegistration, this);
     auto* timeout = new QTimer(this);
@@ -66,7 +68,7 @@ bool BoardTrial::startSimulator(const QString& program, const QString& folder, c
     };
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [=, this] {
         done();
-        setRoute(route, stop, stopCount);
+        setRoute(route, stop);
     });
     connect(timeout, &QTimer::timeout, this, [=, this] {
         done();

@@ -475,7 +475,7 @@ void RouteWindow::tryOnBoard()
     const int count = int(model_.data().stops.size());
     const int stop = std::min(currentStop(), count - 1);
     if (trial_->simulatorRunning()) {
-        trial_->setRoute(location_->route, stop, count);
+        trial_->setRoute(location_->route, stop);
         return;
     }
     QMessageBox box(QMessageBox::Question, kTitle,
@@ -485,7 +485,7 @@ void RouteWindow::tryOnBoard()
     QPushButton* start = box.addButton(tr("起動する"), QMessageBox::AcceptRole);
     box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
     box.exec();
-    if (box.clickedButton() == start && !trial_->startSimulator(simulator_, location_->folder, location_->route, stop, count))
+    if (box.clickedButton() == start && !trial_->startSimulator(simulator_, location_->folder, location_->route, stop))
         showError(this, tr("シミュレータ（%1）を起動できませんでした").arg(simulator_));
 }
 
