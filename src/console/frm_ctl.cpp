@@ -11,6 +11,7 @@
 #include "console/console_keys.h"
 #include "console/console_layout.h"
 #include "controls/build_controls.h"
+#include "console/route_editor_menu.h"
 #include "console/version_text.h"
 #include "controls/backward_scroll_bar.h"
 #include "controls/digit_list.h"
@@ -25,6 +26,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
@@ -211,6 +213,16 @@ bool frmCtl::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmCtl::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The preview box has a menu of its own.
+    if (childAt(event->pos()) == picSeirikenPrev())
+        return;
+    QMenu* menu = ConsoleContextMenu(this, lastRouteFile_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 int frmCtl::scrollValue(int bar) const

@@ -84,6 +84,9 @@ public:
     bool lateNight() const;
     bool RouteEntryMode() const { return keypad_.RouteEntryMode; }
     const QString& HeldDate() const { return heldDate_; }
+    // The fare data file of the last route setting that loaded, opened by the right-button
+    // menu's "路線データを編集..."; empty before the first.
+    const QString& LastRouteFile() const { return lastRouteFile_; }
     // The version box, over a disabled board.
     void Command8_Click();
     // "設定...": the options dialog, over a disabled board and console; afterwards the strip
@@ -157,6 +160,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     template <typename T>
@@ -210,6 +214,7 @@ private:
     KeypadEntry keypad_;
     qint16 hiddenFrame_ = 0;
     QString heldDate_;
+    QString lastRouteFile_;
     LampWait lampWait_;
     SeirikenDraw seirikenDraw_;
     SaveSettings saveSettings_;

@@ -113,8 +113,10 @@ bool frmCtl::runRouteSetting(const QString& route, const QString& section)
     const QString base = RouteBaseName(route);
     // The announcements load first and fail silently; the fare file decides the rest.
     TapeLoad(tapeFolder, base);
-    if (!io.LoadFareFile(FareFilePath(fareFolder, base), io.SectionNo))
+    const QString fareFile = FareFilePath(fareFolder, base);
+    if (!io.LoadFareFile(fareFile, io.SectionNo))
         return false;
+    lastRouteFile_ = fareFile;
     lampTest();
     for (int k = 1; k <= board::kCellCount; ++k)
         board_.Degit(k)->setValue(DigitValue(qint16(0)));
