@@ -7,7 +7,8 @@ set(man_pages
   hy3tool "pack route CSVs into Tarvelo's fare data files and dump them back"
   tarvelo-ctl "drive the console of a running Tarvelo from the command line"
   tarvelo-say "speak Tarvelo's announcements or print their readings"
-  ticket-render "check a Tarvelo ticket plug-in and draw its ticket")
+  ticket-render "check a Tarvelo ticket plug-in and draw its ticket"
+  tarvelo-route "edit a Tarvelo route: its fares, announcements and readings")
 set(man_dir ${CMAKE_BINARY_DIR}/share/man/man1)
 set(man_files)
 while(man_pages)

@@ -37,12 +37,13 @@ names_packages(Recommends xfonts-shinonome)
 must_succeed("dpkg -x" COMMAND dpkg -x ${deb} ${root})
 set(samples usr/share/tarvelo/samples)
 set(audio usr/lib/tarvelo/libtarvelo_audio.so)
-foreach(f usr/bin/tarvelo usr/bin/hy3tool usr/bin/tarvelo-say usr/bin/ticket-render usr/bin/tarvelo-ctl
+foreach(f usr/bin/tarvelo usr/bin/hy3tool usr/bin/tarvelo-say usr/bin/ticket-render usr/bin/tarvelo-ctl usr/bin/tarvelo-route
           ${samples}/1.hy3 ${samples}/1tp.csv ${samples}/25.hy3 ${samples}/25tp.csv ${samples}/301.hy3
           ${samples}/301tp.csv ${samples}/readings.csv ${samples}/plugins/plain.4SP
           ${samples}/plugins/dated.4SP ${samples}/plugins/barcode.4SP
           usr/share/icons/hicolor/16x16/apps/tarvelo.png usr/share/icons/hicolor/48x48/apps/tarvelo.png
           usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop ${audio}
+          usr/share/icons/hicolor/48x48/apps/tarvelo-route.png usr/share/applications/tarvelo-route.desktop
           usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml usr/share/doc/tarvelo/copyright
           usr/share/doc/tarvelo/changelog.Debian.gz usr/share/lintian/overrides/tarvelo)
   if(NOT EXISTS ${root}/${f})
@@ -57,6 +58,14 @@ file(STRINGS ${entry} exec REGEX "^Exec=")
 file(STRINGS ${entry} path REGEX "^Path=")
 if(NOT exec STREQUAL [[Exec="/usr/bin/tarvelo"]] OR NOT path STREQUAL "Path=/${samples}")
   message(FATAL_ERROR "the menu entry starts ${exec} in ${path}")
+endif()
+# The route editor's entry opens the file it is given, in the same folder.
+set(entry ${root}/usr/share/applications/tarvelo-route.desktop)
+must_succeed("desktop-file-validate" COMMAND desktop-file-validate ${entry})
+file(STRINGS ${entry} exec REGEX "^Exec=")
+file(STRINGS ${entry} name ENCODING UTF-8 REGEX "^Name\\[ja\\]=")
+if(NOT exec STREQUAL [[Exec="/usr/bin/tarvelo-route" %f]] OR NOT name STREQUAL "Name[ja]=路線データ編集")
+  message(FATAL_ERROR "the route editor's menu entry starts ${exec}, named ${name}")
 endif()
 
 # The software centre's description validates with the menu entry and icons it names.
@@ -74,7 +83,7 @@ endif()
 
 # Every program has its manual page where man finds it, naming the program and its options,
 # and man reads each page without a warning.
-foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
+foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl tarvelo-route)
   must_succeed("man ${program}" COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
     man --warnings -M ${root}/usr/share/man ${program})
   if(NOT out MATCHES "NAME\n +${program} +- +[a-z]" OR NOT out MATCHES "--help" OR NOT err STREQUAL "")
@@ -83,7 +92,7 @@ foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
 endforeach()
 
 # Each program finds the companion library in the package, beside no build tree.
-foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl)
+foreach(program tarvelo hy3tool tarvelo-say ticket-render tarvelo-ctl tarvelo-route)
   must_succeed("ldd ${program}" COMMAND ldd ${root}/usr/bin/${program})
   if(out MATCHES "not found")
     message(FATAL_ERROR "${program} misses a library:\n${out}")
