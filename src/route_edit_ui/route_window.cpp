@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -109,6 +110,18 @@ RouteWindow::RouteWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(splitter);
 
     buildMenus();
+    // Ctrl+1..3 bring a page forward with its table ready for typing.
+    for (int page = StopsPage; page <= AnnouncementsPage; ++page) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, page] {
+            pages_->setCurrentIndex(page);
+            QTableView* v = view(Page(page));
+            if (!v->currentIndex().isValid())
+                v->setCurrentIndex(v->model()->index(0, page == AnnouncementsPage ? int(TapeTable::Text) : 0));
+            v->setFocus();
+        });
+    }
+    stopsView_->setFocus();
     // The marks follow the data after a short pause, so that typing is never held up by them.
     auto* checkTimer = new QTimer(this);
     checkTimer->setSingleShot(true);
@@ -165,7 +178,7 @@ void RouteWindow::buildMenus()
             openFile(path);
     });
     add(file, tr("保存(&S)"), "actionSave", QKeySequence::Save, [this] { save(); });
-    add(file, tr("名前を付けて保存(&A)..."), "actionSaveAs", QKeySequence::SaveAs, [this] {
+    add(file, tr("名前を付けて保存(&A)..."), "actionSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
         const QString suggested = location_ ? location_->fareFile() : QString();
         const QString path = QFileDialog::getSaveFileName(this, tr("名前を付けて保存"), suggested, tr("運賃データ (*.hy3)"));
         if (!path.isEmpty())
@@ -194,17 +207,17 @@ void RouteWindow::buildMenus()
     add(edit, tr("上へ移動"), "actionMoveUp", QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveRows(-1); });
     add(edit, tr("下へ移動"), "actionMoveDown", QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveRows(1); });
     edit->addSeparator();
-    add(edit, tr("距離で運賃を計算..."), "actionFillDistance", QKeySequence(), [this] {
+    add(edit, tr("距離で運賃を計算(&K)..."), "actionFillDistance", QKeySequence(), [this] {
         if (const auto rule = AskDistanceFares(this))
             if (const QString why = model_.fillByDistance(*rule); !why.isEmpty())
                 showError(this, why);
     });
-    add(edit, tr("区間で運賃を計算..."), "actionFillZones", QKeySequence(), [this] {
+    add(edit, tr("区間で運賃を計算(&Z)..."), "actionFillZones", QKeySequence(), [this] {
         if (const auto rule = AskZoneFares(this, model_.data().stops))
             if (const QString why = model_.fillByZones(*rule); !why.isEmpty())
                 showError(this, why);
     });
-    add(edit, tr("選んだ範囲を無料(-1)にする"), "actionFreeRides", QKeySequence(), [this] {
+    add(edit, tr("選んだ範囲を無料(-1)にする(&F)"), "actionFreeRides", QKeySequence(), [this] {
         const QModelIndexList cells = faresView_->selectionModel()->selectedIndexes();
         if (cells.isEmpty())
             return;
@@ -218,7 +231,7 @@ void RouteWindow::buildMenus()
         if (right >= 1)
             model_.setFreeRides(top, bottom, left, right);
     });
-    add(edit, tr("この行の運賃を下の行へ写す"), "actionCopyDown", QKeySequence(), [this] {
+    add(edit, tr("この行の運賃を下の行へ写す(&W)"), "actionCopyDown", QKeySequence(), [this] {
         if (const int row = faresView_->currentIndex().row(); row >= 0)
             model_.copyRowDown(row);
     });
@@ -483,7 +496,8 @@ void RouteWindow::tryOnBoard()
         QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("startQuestion"));
     QPushButton* start = box.addButton(tr("起動する"), QMessageBox::AcceptRole);
-    box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
+    box.setEscapeButton(box.addButton(tr("キャンセル"), QMessageBox::RejectRole));
+    box.setDefaultButton(start);
     box.exec();
     if (box.clickedButton() == start && !trial_->startSimulator(simulator_, location_->folder, location_->route, stop))
         showError(this, tr("シミュレータ（%1）を起動できませんでした").arg(simulator_));
@@ -561,6 +575,9 @@ void RouteWindow::insertRows()
         model_.addReading(QString(), QString());
     else
         model_.insertStops(row, 1);
+    // The new row is ready for typing, at its first cell that takes text.
+    const int column = v == tapeView_ ? int(TapeTable::Text) : 0;
+    v->setCurrentIndex(v->model()->index(v == readingsView_ ? v->model()->rowCount() - 1 : row, column));
 }
 
 void RouteWindow::removeRows()
