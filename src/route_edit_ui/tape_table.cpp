@@ -65,8 +65,13 @@ QVariant TapeTable::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::AlignCenter);
     if (role == Qt::ToolTipRole && column == Play)
         return tr("この行を読み上げる");
-    if (column == Text)
-        return marked(role, TapeTextFault(e.Text));
+    if (column == Text) {
+        const std::optional<QString> fault = TapeTextFault(e.Text);
+        // A long line is read whole in its tip.
+        return !fault && role == Qt::ToolTipRole ? QVariant(e.Text) : marked(role, fault);
+    }
+    if (column == Reading && role == Qt::ToolTipRole)
+        return readings_.reading(index.row());
     if (column == Stop && size_t(stopOf(index.row())) >= stops.size())
         return marked(role, tr("路線の停留所は%1か所です").arg(stops.size()));
     if (role == Qt::ForegroundRole && (column == Stop || column == Reading))
