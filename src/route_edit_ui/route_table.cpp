@@ -36,11 +36,22 @@ void RouteTable::follow(RouteList which, int first, int removed, int inserted)
         if (inserted > 0) {
             const int last = rowsDependOnEachOther() ? rowCount() - 1 : first + inserted - 1;
             emit dataChanged(index(first, 0), index(last, columnCount() - 1));
-            emit headerDataChanged(Qt::Vertical, first, last);
+            // A changed row header makes the view measure every row's header again (some 20 ms on
+            // the 301-stop route): only a header whose text changed is told.
+            for (int row = first; row <= last; ++row) {
+                const QString label = headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+                if (size_t(row) < labels_.size() && labels_[size_t(row)] != label) {
+                    labels_[size_t(row)] = label;
+                    emit headerDataChanged(Qt::Vertical, row, row);
+                }
+            }
         }
     } else if (which == list_) {
         beginResetModel();
         endResetModel();
+        labels_.clear();
+        for (int row = 0; row < rowCount(); ++row)
+            labels_.push_back(headerData(row, Qt::Vertical, Qt::DisplayRole).toString());
     } else if (also_ && which == *also_ && rowCount() > 0) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

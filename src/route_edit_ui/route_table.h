@@ -4,6 +4,10 @@
 #include "route_edit/route_model.h"
 
 #include <QAbstractTableModel>
+#include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace tarvelo {
 
@@ -30,6 +34,7 @@ private:
     RouteList list_;
     std::optional<RouteList> also_;
     int rows_ = -1; // the rows shown, to tell an edit in place from one that adds or drops rows
+    std::vector<QString> labels_; // the row headers shown
 };
 
 } // namespace tarvelo

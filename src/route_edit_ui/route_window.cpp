@@ -143,7 +143,11 @@ RouteWindow::RouteWindow(QWidget* parent) : QMainWindow(parent)
     newRoute();
 }
 
-RouteWindow::~RouteWindow() = default;
+RouteWindow::~RouteWindow()
+{
+    // The views ask the route model for their rows while they are taken down: they go before it.
+    delete centralWidget();
+}
 
 QTableView* RouteWindow::view(Page page) const
 {

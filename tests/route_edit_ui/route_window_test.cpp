@@ -75,6 +75,19 @@ TEST_F(RouteWindowTest, TitleFollowsTheRouteAndItsChanges)
     EXPECT_EQ(fares->index(3, 2).data().toInt(), 250);
 }
 
+TEST_F(RouteWindowTest, RowHeadersAreToldOnlyOfANewName)
+{
+    QAbstractItemModel* stops = window.view(RouteWindow::StopsPage)->model();
+    QAbstractItemModel* fares = window.view(RouteWindow::FaresPage)->model();
+    QSignalSpy headers(fares, &QAbstractItemModel::headerDataChanged);
+    ASSERT_TRUE(fares->setData(fares->index(5, 1), 500, Qt::EditRole));
+    EXPECT_EQ(headers.size(), 0) << "a fare leaves the stop's name as it was";
+    ASSERT_TRUE(stops->setData(stops->index(5, 0), QStringLiteral("県庁東"), Qt::EditRole));
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers[0], (QVariantList{QVariant::fromValue(Qt::Vertical), 5, 5}));
+    EXPECT_EQ(fares->headerData(5, Qt::Vertical).toString(), QStringLiteral("6 県庁東"));
+}
+
 TEST_F(RouteWindowTest, CloseAsksBeforeUnsavedChangesAreLost)
 {
     struct Case {
