@@ -149,13 +149,19 @@ void RouteModel::replaceStops(int first, int removed, std::vector<RouteStop> row
     replace(RouteList::Stops, first, removed, std::move(rows), what);
 }
 
-bool RouteModel::setStopCell(int row, int column, const QString& text)
+bool RouteModel::editCell(int row, int column, const QString& text, bool fares)
 {
     RouteStop stop = data_.stops.at(size_t(row));
-    if (!setStopField(stop, column, text) || stop == data_.stops[size_t(row)])
+    const bool taken = fares ? setFareField(stop, column, text) : setStopField(stop, column, text);
+    if (!taken || stop == data_.stops[size_t(row)])
         return false;
-    replaceStops(row, 1, {std::move(stop)}, tr("停留所の編集"));
+    replaceStops(row, 1, {std::move(stop)}, fares ? tr("運賃の編集") : tr("停留所の編集"));
     return true;
+}
+
+bool RouteModel::setStopCell(int row, int column, const QString& text)
+{
+    return editCell(row, column, text, false);
 }
 
 void RouteModel::insertStops(int row, int count)
@@ -206,11 +212,7 @@ QString RouteModel::pasteStops(int row, int column, const QString& tsv)
 
 bool RouteModel::setFareCell(int row, int column, const QString& text)
 {
-    RouteStop stop = data_.stops.at(size_t(row));
-    if (!setFareField(stop, column, text) || stop == data_.stops[size_t(row)])
-        return false;
-    replaceStops(row, 1, {std::move(stop)}, tr("運賃の編集"));
-    return true;
+    return editCell(row, column, text, true);
 }
 
 QString RouteModel::pasteFares(int row, int column, const QString& tsv)

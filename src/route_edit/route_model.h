@@ -79,6 +79,8 @@ private:
     template <class T>
     void move(RouteList which, int row, int by, const QString& what);
     void replaceStops(int first, int removed, std::vector<RouteStop> rows, const QString& what);
+    // A cell of the stops page, or of the fares page when `fares`.
+    bool editCell(int row, int column, const QString& text, bool fares);
     QString paste(int row, int column, const QString& tsv, bool fares);
     int readingLineOf(int entry) const;
 

@@ -1,5 +1,6 @@
 // route_e2e_test.cpp: a new user's evening under an X server with a window manager: a five-stop route made in tarvelo-route with the distance helper, two announcements, saved as route 77 and tried on the simulator it starts.
 #include "common/cp932.h"
+#include "common/run_tool.h"
 #include "common/wait_for.h"
 #include "remote/remote_names.h"
 
@@ -22,15 +23,6 @@
 namespace tarvelo::test {
 namespace {
 
-std::optional<QByteArray> run(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
 QVariant property(const QString& name)
 {
     QDBusMessage get = QDBusMessage::createMethodCall(remote::kService, remote::kObjectPath,
@@ -50,7 +42,7 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             GTEST_SKIP() << "no X server or session bus (ctest runs this test under xvfb-run and dbus-run-session)";
         windowManager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(waitFor([] { return run("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
+        ASSERT_TRUE(waitFor([] { return RunTool("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
         // The programs as installed side by side, in a folder of the test's own: the simulator's
         // settings file lives beside it.
         for (const QString& file : {QStringLiteral(TARVELO_ROUTE), QStringLiteral(TARVELO_EXECUTABLE), QStringLiteral(TARVELO_COMPANION)})
@@ -75,7 +67,7 @@ protected:
 
     std::optional<QString> window(const QString& title) const
     {
-        const auto found = run("xdotool", {"search", "--onlyvisible", "--name", title});
+        const auto found = RunTool("xdotool", {"search", "--onlyvisible", "--name", title});
         if (!found || found->trimmed().isEmpty())
             return std::nullopt;
         return QString::fromLatin1(found->trimmed().split('\n').first());
@@ -85,7 +77,7 @@ protected:
     static void keys(const QStringList& names)
     {
         for (const QString& key : names) {
-            ASSERT_TRUE(run("xdotool", {"key", "--clearmodifiers", key})) << key.toStdString();
+            ASSERT_TRUE(RunTool("xdotool", {"key", "--clearmodifiers", key})) << key.toStdString();
             QThread::msleep(150);
         }
     }
@@ -94,7 +86,7 @@ protected:
     // which the program's keymap must have taken in before the next.
     static void type(const QString& text)
     {
-        ASSERT_TRUE(run("xdotool", {"type", "--delay", "300", text}));
+        ASSERT_TRUE(RunTool("xdotool", {"type", "--delay", "300", text}, 60000));
         QThread::msleep(500);
     }
 
@@ -116,7 +108,7 @@ TEST_F(RouteEditorSession, MakeARouteAndTryItOnTheBoard)
     editor.start(home.filePath(QStringLiteral("tarvelo-route")), {});
     ASSERT_TRUE(waitFor([this] { return window(QStringLiteral("無題 - 路線データ編集")).has_value(); }, 20000))
         << editor.readAllStandardError().toStdString();
-    ASSERT_TRUE(run("xdotool", {"windowactivate", "--sync", *window(QStringLiteral("路線データ編集"))}));
+    ASSERT_TRUE(RunTool("xdotool", {"windowactivate", "--sync", *window(QStringLiteral("路線データ編集"))}));
 
     // The stops page: three more stops above the two of a new route, then each named and numbered.
     keys({"ctrl+Insert", "ctrl+Insert", "ctrl+Insert"});

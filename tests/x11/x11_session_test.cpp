@@ -1,5 +1,6 @@
 // x11_session_test.cpp: the real program under an X server and a window manager, driven by real X events, read back from screenshots.
 #include "../digit/cell_reader.h"
+#include "common/run_tool.h"
 #include "common/wait_for.h"
 
 #include "board/board_layout.h"
@@ -33,16 +34,6 @@ const QString kConsoleTitle = QStringLiteral("集中操作盤");
 const QString kBoardTitle = QStringLiteral("Tarvelo - 型番:tarvelo");
 const QString kQuestionTitle = QStringLiteral("Tarveloの終了確認");
 const QString kOptionsTitle = QStringLiteral("オプション");
-
-// The standard output of a tool run to its end, or nothing when it fails or takes too long.
-std::optional<QByteArray> run(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
 
 // A control of a layout table: its name, its container (empty: the window) and its place there.
 struct Placed {
@@ -144,7 +135,7 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "no X server (ctest runs this test under xvfb-run)";
         windowManager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(waitFor([] { return run("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
+        ASSERT_TRUE(waitFor([] { return RunTool("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
         // The settings file lives beside the executable: a copy of it, with the library it finds
         // beside itself, in a folder of the test's own.
         executable = home.filePath(QStringLiteral("tarvelo"));
@@ -194,9 +185,9 @@ protected:
 
     void endWithYes()
     {
-        ASSERT_TRUE(run("wmctrl", {"-c", kConsoleTitle}));
+        ASSERT_TRUE(RunTool("wmctrl", {"-c", kConsoleTitle}));
         ASSERT_TRUE(waitFor([this] { return window(kQuestionTitle).has_value(); }, 10000)) << "no closing question";
-        ASSERT_TRUE(run("xdotool", {"windowactivate", "--sync", *window(kQuestionTitle), "key", "Return"}));
+        ASSERT_TRUE(RunTool("xdotool", {"windowactivate", "--sync", *window(kQuestionTitle), "key", "Return"}));
         ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
@@ -204,7 +195,7 @@ protected:
 
     std::optional<QString> window(const QString& title) const
     {
-        const auto found = run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        const auto found = RunTool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
         if (!found || found->trimmed().isEmpty())
             return std::nullopt;
         return QString::fromLatin1(found->trimmed().split('\n').first());
@@ -219,7 +210,7 @@ protected:
 
     static std::optional<QRect> geometryOf(const QString& id)
     {
-        const auto info = run("xwininfo", {"-id", id});
+        const auto info = RunTool("xwininfo", {"-id", id});
         if (!info)
             return std::nullopt;
         QHash<QByteArray, int> values;
@@ -236,7 +227,7 @@ protected:
     std::optional<QString> frameOf(const QString& title) const
     {
         const std::optional<QString> id = window(title);
-        const auto tree = id ? run("xwininfo", {"-id", *id, "-tree"}) : std::nullopt;
+        const auto tree = id ? RunTool("xwininfo", {"-id", *id, "-tree"}) : std::nullopt;
         if (!tree)
             return std::nullopt;
         const QRegularExpressionMatch parent =
@@ -249,7 +240,7 @@ protected:
     {
         const std::optional<QString> console = window(kConsoleTitle);
         ASSERT_TRUE(console);
-        ASSERT_TRUE(run("xdotool", QStringList{"windowactivate", "--sync", *console, "key"} + keys));
+        ASSERT_TRUE(RunTool("xdotool", QStringList{"windowactivate", "--sync", *console, "key"} + keys));
     }
 
     void click(const QString& title, QPoint inWindow)
@@ -257,12 +248,12 @@ protected:
         const std::optional<QRect> area = geometry(title);
         ASSERT_TRUE(area) << title.toStdString();
         const QPoint at = area->topLeft() + inWindow;
-        ASSERT_TRUE(run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+        ASSERT_TRUE(RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
     }
 
     QImage screenshot() const
     {
-        const auto png = run("import", {"-window", "root", "png:-"});
+        const auto png = RunTool("import", {"-window", "root", "png:-"});
         return png ? QImage::fromData(*png, "PNG") : QImage();
     }
 
@@ -358,8 +349,8 @@ TEST_F(X11Session, RouteOptionPositionsAndRestart)
     EXPECT_TRUE(waitFor([this] { return !window(kOptionsTitle) && !labelShown(); }, 10000));
 
     // both windows somewhere of the user's choosing
-    ASSERT_TRUE(run("xdotool", {"windowmove", *window(kConsoleTitle), "200", "300"}));
-    ASSERT_TRUE(run("xdotool", {"windowmove", *window(kBoardTitle), "40", "60"}));
+    ASSERT_TRUE(RunTool("xdotool", {"windowmove", *window(kConsoleTitle), "200", "300"}));
+    ASSERT_TRUE(RunTool("xdotool", {"windowmove", *window(kBoardTitle), "40", "60"}));
     ASSERT_TRUE(waitFor([this] { return geometry(kBoardTitle)->topLeft() == QPoint(40, 60); }, 5000));
     ASSERT_TRUE(waitFor([this] { return geometry(kConsoleTitle)->topLeft() == QPoint(200, 300); }, 5000));
     endWithYes();
@@ -390,7 +381,7 @@ TEST_F(X11Session, ConsoleAppearsWhereItBelongs)
             EXPECT_EQ(geometry(kConsoleTitle)->topLeft(), *left);
         } else {
             EXPECT_EQ(framed->bottomRight(), QPoint(1279, 799));
-            ASSERT_TRUE(run("xdotool", {"windowmove", *window(kConsoleTitle), "200", "300"}));
+            ASSERT_TRUE(RunTool("xdotool", {"windowmove", *window(kConsoleTitle), "200", "300"}));
             ASSERT_TRUE(waitFor([this] { return geometry(kConsoleTitle)->topLeft() == QPoint(200, 300); }, 5000));
         }
         endWithYes();
@@ -408,9 +399,9 @@ TEST_F(X11Session, InputDuringTheLampTestIsHandledOnceItEnds)
 
     // Enter held for 4 s, repeating, through the 3 s lamp test: one route setting.
     type({"r", "1"});
-    ASSERT_TRUE(run("xdotool", {"keydown", "Return"}));
+    ASSERT_TRUE(RunTool("xdotool", {"keydown", "Return"}));
     QThread::msleep(4000);
-    ASSERT_TRUE(run("xdotool", {"keyup", "Return"}));
+    ASSERT_TRUE(RunTool("xdotool", {"keyup", "Return"}));
     const QDeadlineTimer quiet(3500);
     while (!quiet.hasExpired())
         ASSERT_NE(cellsShown(), lamp) << "a repeat of the held key set the route again";
@@ -427,13 +418,13 @@ TEST_F(X11Session, InputDuringTheLampTestIsHandledOnceItEnds)
     // and the Enter typed before it does not answer it.
     type({"r", "1", "Return"});
     EXPECT_TRUE(waitFor([&] { return cellsShown() == lamp; }, 5000)) << "no lamp test";
-    ASSERT_TRUE(run("wmctrl", {"-c", kConsoleTitle}));
+    ASSERT_TRUE(RunTool("wmctrl", {"-c", kConsoleTitle}));
     type({"Return"});
     lampEnds();
     ASSERT_TRUE(waitFor([this] { return window(kQuestionTitle).has_value(); }, 1000)) << "the question waited for more input";
     QThread::msleep(1000);
     ASSERT_TRUE(window(kQuestionTitle).has_value()) << "the Enter typed before it answered the question";
-    ASSERT_TRUE(run("xdotool", {"windowactivate", "--sync", *window(kQuestionTitle), "key", "Escape"}));
+    ASSERT_TRUE(RunTool("xdotool", {"windowactivate", "--sync", *window(kQuestionTitle), "key", "Escape"}));
     ASSERT_TRUE(waitFor([this] { return !window(kQuestionTitle); }, 5000));
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_FALSE(waitFor([&] { return cellsShown() == lamp; }, 1500)) << "the Enter set the route after all";
