@@ -30,43 +30,34 @@ QByteArray fareBytes(const RouteModel& model)
     return FareFileOfStops(model.data().stops).bytes;
 }
 
-TEST(RouteFill, ByDistanceGivesTheHandTable)
+TEST(RouteFill, GivesTheHandTablesAndUndoesWhole)
 {
-    RouteModel model;
-    model.reset(fiveStops());
-    const QByteArray before = fareBytes(model);
-
-    // 170 up to 2 km, then 30 for every kilometre begun: 2.0 km is still the base fare,
-    // 2.1 km (0.8 to 2.9) one step, 4.5 km three.
-    ASSERT_EQ(model.fillByDistance({170, 2.0, 30}), QString());
-    const Table expected = {
-        {170, 0, 0, 0, 0},
-        {170, 170, 0, 0, 0},
-        {170, 170, 170, 0, 0},
-        {200, 200, 170, 170, 0},
-        {260, 230, 200, 170, 170},
+    struct Case {
+        const char* name;
+        QString (*fill)(RouteModel&);
+        Table expected;
     };
-    EXPECT_EQ(Fares(model.data().stops, 5), expected);
-    EXPECT_EQ(model.undoStack().count(), 1);
-
-    model.undoStack().undo();
-    EXPECT_EQ(fareBytes(model), before);
-}
-
-TEST(RouteFill, ByZonesGivesTheHandTable)
-{
-    RouteModel model;
-    model.reset(fiveStops());
-    // Zones start at stops 3 and 5: {1,2}, {3,4}, {5}; fares for 0, 1 and 2 or more boundaries.
-    ASSERT_EQ(model.fillByZones({{2, 4}, {150, 220, 290}}), QString());
-    const Table expected = {
-        {150, 0, 0, 0, 0},
-        {150, 150, 0, 0, 0},
-        {220, 220, 150, 0, 0},
-        {220, 220, 150, 150, 0},
-        {290, 290, 220, 220, 150},
+    const Case cases[] = {
+        // 170 up to 2 km, then 30 for every kilometre begun: 2.0 km is still the base fare,
+        // 2.1 km (0.8 to 2.9) one step, 4.5 km three.
+        {"by distance", [](RouteModel& m) { return m.fillByDistance({170, 2.0, 30}); },
+            {{170, 0, 0, 0, 0}, {170, 170, 0, 0, 0}, {170, 170, 170, 0, 0}, {200, 200, 170, 170, 0},
+                {260, 230, 200, 170, 170}}},
+        // Zones start at stops 3 and 5: {1,2}, {3,4}, {5}; fares for 0, 1 and 2 or more boundaries.
+        {"by zones", [](RouteModel& m) { return m.fillByZones({{2, 4}, {150, 220, 290}}); },
+            {{150, 0, 0, 0, 0}, {150, 150, 0, 0, 0}, {220, 220, 150, 0, 0}, {220, 220, 150, 150, 0},
+                {290, 290, 220, 220, 150}}},
     };
-    EXPECT_EQ(Fares(model.data().stops, 5), expected);
+    for (const Case& c : cases) {
+        RouteModel model;
+        model.reset(fiveStops());
+        const QByteArray before = fareBytes(model);
+        ASSERT_EQ(c.fill(model), QString()) << c.name;
+        EXPECT_EQ(Fares(model.data().stops, 5), c.expected) << c.name;
+        EXPECT_EQ(model.undoStack().count(), 1) << c.name;
+        model.undoStack().undo();
+        EXPECT_EQ(fareBytes(model), before) << c.name;
+    }
 }
 
 TEST(RouteFill, RefusesWhatItCannotWorkOut)
