@@ -42,28 +42,48 @@ void SpokenReadingCache::start()
 {
     const RouteData& data = model_.data();
     const QByteArray file = ReadingFileOf(data.readings, data).value_or(QByteArray());
-    author_ = std::make_shared<const ReadingDictionary>(ReadReadingFile(std::string_view(file.constData(), size_t(file.size()))).dictionary);
+    // What is known holds for one readings table; a line edited alone is read alone.
+    if (file != knownFile_ || !author_) {
+        knownFile_ = file;
+        known_.clear();
+        author_ = std::make_shared<const ReadingDictionary>(
+            ReadReadingFile(std::string_view(file.constData(), size_t(file.size()))).dictionary);
+    }
     QStringList texts;
-    for (const TapeLine& line : data.tape)
-        texts << line.entry.Text;
-    const int generation = ++generation_;
+    for (const TapeLine& line : data.tape) {
+        if (!known_.contains(line.entry.Text) && !texts.contains(line.entry.Text))
+            texts << line.entry.Text;
+    }
+    if (texts.isEmpty()) {
+        show();
+        return;
+    }
     ++running_;
     QPointer<SpokenReadingCache> self(this);
-    QThreadPool::globalInstance()->start([self, texts, author = author_, settings = settings_, generation] {
+    QThreadPool::globalInstance()->start([self, texts, file, author = author_, settings = settings_] {
         const auto spoken = SpokenReadings(texts, settings.engine, author.get(), settings.voiceFile());
-        std::vector<QString> readings;
-        for (const auto& r : spoken)
-            readings.push_back(r.value_or(QString()));
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, readings = std::move(readings), generation]() mutable {
+        QHash<QString, QString> readings;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            readings.insert(texts[i], spoken[size_t(i)].value_or(QString()));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, file, readings = std::move(readings)] {
             if (!self)
                 return;
             --self->running_;
-            if (generation != self->generation_)
+            // Readings of a table changed since are dropped.
+            if (file != self->knownFile_)
                 return;
-            self->readings_ = std::move(readings);
-            emit self->readingsChanged();
+            self->known_.insert(readings);
+            self->show();
         });
     });
+}
+
+void SpokenReadingCache::show()
+{
+    readings_.clear();
+    for (const TapeLine& line : model_.data().tape)
+        readings_.push_back(known_.value(line.entry.Text));
+    emit readingsChanged();
 }
 
 } // namespace tarvelo

@@ -5,6 +5,8 @@
 #include "speech/reading/reading_dictionary.h"
 #include "speech/settings.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
@@ -15,8 +17,9 @@
 namespace tarvelo {
 
 // The readings are worked out away from the window's thread (Open JTalk runs a process per
-// line) whenever the lines or the readings table change; a late result of an older state is
-// dropped.
+// line) whenever the lines or the readings table change: every line after a change of the
+// readings table, only the new texts after a change of the lines. A late result of an older
+// readings table is dropped.
 class SpokenReadingCache : public QObject {
     Q_OBJECT
 public:
@@ -35,13 +38,16 @@ signals:
 
 private:
     void start();
+    // The readings of the lines as they are now, from what is known.
+    void show();
 
     RouteModel& model_;
     SpeechSettings settings_;
     std::shared_ptr<const ReadingDictionary> author_;
     std::vector<QString> readings_;
+    QHash<QString, QString> known_; // text to reading, under the readings table knownFile_
+    QByteArray knownFile_;
     QTimer timer_;
-    int generation_ = 0;
     int running_ = 0;
 };
 

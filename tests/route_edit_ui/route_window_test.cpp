@@ -147,6 +147,12 @@ TEST(SpokenReadings, FollowTheReadingsTable)
     model.addReading(QStringLiteral("長尾"), QStringLiteral("おさお"));
     ASSERT_TRUE(changed.wait(10000));
     EXPECT_EQ(cache.reading(0), QStringLiteral("ツギワオサオデス"));
+    // A line edited is read anew under the same readings.
+    ASSERT_TRUE(model.setTapeCell(0, 0, QStringLiteral("長尾です")));
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(cache.reading(0), QStringLiteral("オサオデス"));
+    model.undoStack().undo();
+    ASSERT_TRUE(changed.wait(10000));
     model.undoStack().undo();
     ASSERT_TRUE(changed.wait(10000));
     EXPECT_EQ(cache.reading(0), guessed);
