@@ -203,5 +203,22 @@ TEST(RouteFiles, WhatWouldNotReadBackIsNeverWritten)
     }
 }
 
+TEST(RouteFiles, OneFileThatCannotBeWrittenLeavesEveryOldFile)
+{
+    QTemporaryDir dir;
+    RouteData data;
+    data.stops = test::Stops({"駅前", "車庫"});
+    data.tape = {{{QStringLiteral("発車します"), 0, 0}, {}}};
+    ASSERT_EQ(SaveRoute(data, {dir.path(), "5"}), QString());
+    const QByteArray fare = bytesOf(dir.filePath("5.hy3"));
+    // A folder where readings.csv would go: its write fails after the others were made.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("readings.csv"));
+    data.stops[0].name = QStringLiteral("駅前広場");
+    data.readings.push_back(ReadingLine::entry(QStringLiteral("広場"), QStringLiteral("ひろば")));
+    EXPECT_FALSE(SaveRoute(data, {dir.path(), "5"}).isEmpty());
+    EXPECT_EQ(bytesOf(dir.filePath("5.hy3")), fare);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"5.hy3", "5tp.csv"})) << "no temporary left";
+}
+
 } // namespace
 } // namespace tarvelo
