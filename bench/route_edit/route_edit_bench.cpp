@@ -5,10 +5,13 @@
 #include "route_edit/route_files.h"
 #include "route_edit_ui/route_window.h"
 #include "route_edit_ui/spoken_readings.h"
+#include "speech/settings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -42,8 +45,21 @@ void BM_OpenAndCheck301(benchmark::State& state)
 }
 BENCHMARK(BM_OpenAndCheck301)->Unit(benchmark::kMillisecond);
 
+// The voice chosen in a configuration folder of the benchmark's own: espeak-ng, whose reader
+// works in this process, so that no Open JTalk runs beside what is measured (Open JTalk's
+// readings are made in processes of their own, outside the editor's memory).
+void chooseEspeak()
+{
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    tarvelo::SpeechSettings espeak;
+    espeak.engine = tarvelo::SpeechKind::Espeak;
+    tarvelo::SaveSpeechSettings(espeak);
+}
+
 // The window on the fares page of the 301-stop route, drawn once, its readings worked out.
 struct OpenWindow {
+    bool espeak = (chooseEspeak(), true); // before the window reads the voice settings
     tarvelo::RouteWindow window;
     QTableView* fares = nullptr;
 
@@ -53,7 +69,8 @@ struct OpenWindow {
         if (!window.openFile(kRoute))
             return;
         window.show();
-        QTest::qWaitFor([&] { return window.spokenReadings().isSettled(); }, 60000);
+        if (!QTest::qWaitFor([&] { return window.spokenReadings().isSettled(); }, 60000))
+            return;
         window.pages()->setCurrentIndex(tarvelo::RouteWindow::FaresPage);
         fares = window.view(tarvelo::RouteWindow::FaresPage);
         fares->setCurrentIndex(fares->model()->index(150, 40));
@@ -83,7 +100,7 @@ void BM_FareEditShown(benchmark::State& state)
 {
     OpenWindow open;
     if (!open.fares) {
-        state.SkipWithError("the sample did not open");
+        state.SkipWithError("the sample did not open, or its readings were not made");
         return;
     }
     QAbstractItemModel* model = open.fares->model();
@@ -107,7 +124,7 @@ void BM_FaresRepaint(benchmark::State& state)
 {
     OpenWindow open;
     if (!open.fares) {
-        state.SkipWithError("the sample did not open");
+        state.SkipWithError("the sample did not open, or its readings were not made");
         return;
     }
     for (auto _ : state)
@@ -120,11 +137,16 @@ BENCHMARK(BM_FaresRepaint)->Unit(benchmark::kMillisecond);
 void BM_EditorResident(benchmark::State& state)
 {
     for (auto _ : state) {
+        chooseEspeak();
         tarvelo::RouteWindow empty;
         empty.show();
         QApplication::processEvents();
         const int64_t base = tarvelo::ResidentBytes();
         OpenWindow open;
+        if (!open.fares) {
+            state.SkipWithError("the sample did not open, or its readings were not made");
+            return;
+        }
         for (int page = 0; page < 3; ++page) {
             open.window.pages()->setCurrentIndex(page);
             QApplication::processEvents();
