@@ -73,6 +73,12 @@ TEST_F(RouteWindowTest, TitleFollowsTheRouteAndItsChanges)
     EXPECT_FALSE(window.isWindowModified());
     action("actionRedo")->trigger();
     EXPECT_EQ(fares->index(3, 2).data().toInt(), 250);
+    // A fare its cell cannot show as written is marked at once, with what the board shows.
+    EXPECT_FALSE(fares->index(3, 2).data(Qt::ToolTipRole).isValid());
+    ASSERT_TRUE(fares->setData(fares->index(3, 2), 12345, Qt::EditRole));
+    EXPECT_EQ(fares->index(3, 2).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("運賃12345は4桁の欄に収まりません。ボードは「2345」と表示します"));
+    EXPECT_TRUE(fares->index(3, 2).data(Qt::BackgroundRole).isValid());
 }
 
 TEST_F(RouteWindowTest, RowHeadersAreToldOnlyOfANewName)
