@@ -27,6 +27,16 @@ void write(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// Route 5 of two stops and one announcement, saved in dir.
+RouteData savedRoute(const QTemporaryDir& dir)
+{
+    RouteData data;
+    data.stops = test::Stops({"駅前", "車庫"});
+    data.tape = {{{QStringLiteral("発車します"), 0, 0}, {}}};
+    EXPECT_EQ(SaveRoute(data, {dir.path(), "5"}), QString());
+    return data;
+}
+
 class SampleRoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(SampleRoundTrip, SavedUnchangedIsByteIdentical)
@@ -189,10 +199,7 @@ TEST(RouteFiles, WhatWouldNotReadBackIsNeverWritten)
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
-        RouteData data;
-        data.stops = test::Stops({"駅前", "車庫"});
-        data.tape = {{{QStringLiteral("発車します"), 0, 0}, {}}};
-        ASSERT_EQ(SaveRoute(data, {dir.path(), "5"}), QString());
+        RouteData data = savedRoute(dir);
         const QByteArray fare = bytesOf(dir.filePath("5.hy3"));
         const QByteArray tape = bytesOf(dir.filePath("5tp.csv"));
         c.change(data);
@@ -206,10 +213,7 @@ TEST(RouteFiles, WhatWouldNotReadBackIsNeverWritten)
 TEST(RouteFiles, OneFileThatCannotBeWrittenLeavesEveryOldFile)
 {
     QTemporaryDir dir;
-    RouteData data;
-    data.stops = test::Stops({"駅前", "車庫"});
-    data.tape = {{{QStringLiteral("発車します"), 0, 0}, {}}};
-    ASSERT_EQ(SaveRoute(data, {dir.path(), "5"}), QString());
+    RouteData data = savedRoute(dir);
     const QByteArray fare = bytesOf(dir.filePath("5.hy3"));
     // A folder where readings.csv would go: its write fails after the others were made.
     ASSERT_TRUE(QDir(dir.path()).mkdir("readings.csv"));
