@@ -1,0 +1,63 @@
+// lcd_face.h: LcdFace, the LCD drawn into a device-pixel image: the next-stop pane and the fare pages.
+#pragma once
+
+#include "lcd/lcd_fares.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+namespace tarvelo::lcd {
+
+enum class LcdMode { Blank, LampTest, Stop };
+
+// Everything the face shows. nameTurn picks the second-language name shown (in turn).
+struct LcdScene {
+    LcdMode mode = LcdMode::Blank;
+    LcdStop stop;
+    int page = 0;
+    int nameTurn = 0;
+    int backlight = 2; // OFF, ON1, ON2: dim, bright, full
+};
+
+// The texts and numbers in the colours of a backlight mode.
+QColor LcdColour(QRgb full, int backlight);
+
+// A text set in `box` at most `pixels` high: smaller, down to half, and then narrower, so that it
+// is never cut. The scale across is what the painter applies after the font (1 when it fits).
+struct FittedText {
+    QFont font;
+    qreal across = 1.0;
+};
+FittedText FitText(const QString& text, QFont font, int pixels, int width);
+
+class LcdFace {
+public:
+    explicit LcdFace(qreal ratio = 1.0);
+
+    qreal ratio() const { return image_.devicePixelRatio(); }
+    void setRatio(qreal ratio);
+    const QImage& image() const { return image_; }
+
+    // The whole face, as a new stop needs it.
+    void Draw(const LcdScene& scene);
+    // The fare page and the second-language name only: what a turn of the pages changes.
+    // The logical rectangle redrawn.
+    QRect DrawTurn(const LcdScene& scene);
+
+private:
+    void drawTop(QPainter& p, const LcdScene& scene);
+    void drawStop(QPainter& p, const LcdScene& scene);
+    void drawSecondName(QPainter& p, const LcdScene& scene);
+    void drawFares(QPainter& p, const LcdScene& scene);
+    void drawCell(QPainter& p, const QRect& cell, const LcdFare& fare, const LcdScene& scene);
+
+    QImage image_;
+};
+
+// The width in logical pixels of a number drawn in dots of `dot`, and the drawing itself,
+// right-aligned in `box` and centred down it.
+int DigitsWidth(const QString& digits, int dot);
+void DrawDigits(QPainter& p, const QString& digits, const QRect& box, int dot, const QColor& colour);
+
+} // namespace tarvelo::lcd
