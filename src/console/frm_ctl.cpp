@@ -10,6 +10,7 @@
 #include "companion/Trv4Res.h"
 #include "console/console_keys.h"
 #include "console/console_layout.h"
+#include "console/led_board.h"
 #include "controls/build_controls.h"
 #include "console/version_text.h"
 #include "controls/backward_scroll_bar.h"
@@ -59,6 +60,8 @@ QString exeName()
 frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       board_(board),
+      ledBoard_(std::make_unique<LedBoard>(board)),
+      boards_{ledBoard_.get()},
       lampWait_([](int ms) { UiWait(ms); }),
       seirikenDraw_(Trv4_DrawSeiriken)
 {
@@ -102,6 +105,13 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     board_.setWindowTitle(QStringLiteral("Tarvelo - 型番:") + exeName());
     followTapeGroup();
     TapeInit();
+}
+
+frmCtl::~frmCtl() = default;
+
+void frmCtl::addBoard(board::FareBoard& board)
+{
+    boards_.push_back(&board);
 }
 
 template <typename T>

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +29,7 @@ class PreviewBox;
 class frmOption;
 }
 namespace tarvelo::board {
+class FareBoard;
 class Form1;
 }
 
@@ -49,6 +52,11 @@ public:
     // Creating the console sets the board's caption, shapes the keys, takes the keyboard
     // shortcuts of both windows and starts the speech engine (TapeInit).
     explicit frmCtl(board::Form1& board, QWidget* parent = nullptr);
+    ~frmCtl() override;
+
+    // Another board the console drives besides the LED board, from the next operation on; it
+    // stays the caller's and outlives the console.
+    void addBoard(board::FareBoard& board);
 
     // Operations: each does what its control's click does, sound included, and does nothing
     // while that control is disabled or the interface is busy. The widgets' clicks, the
@@ -204,6 +212,9 @@ private:
     };
 
     board::Form1& board_;
+    // The LED board first, then the boards added; every display operation goes to each in turn.
+    std::unique_ptr<board::FareBoard> ledBoard_;
+    std::vector<board::FareBoard*> boards_;
     std::function<frmOption*()> options_;
     QHash<QString, QWidget*> controls_;
     QMenu* mnuHide_ = nullptr;
