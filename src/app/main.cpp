@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     tarvelo::Program program;
     program.Start();
     if (start.exitWhenShown)
-        tarvelo::ExitWhenShown({&program.board(), &program.console()});
+        tarvelo::ExitWhenShown({&program.shownBoard(), &program.console()});
     tarvelo::remote::StartRemote(program.console(), program.board());
     QObject::connect(&program.console(), &tarvelo::console::frmCtl::shutdownConfirmed, &app,
                      [] { QApplication::exit(0); });

@@ -58,7 +58,7 @@ const Glyph kAllDots{0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F};
 
 QColor LcdColour(QRgb full, int backlight)
 {
-    static constexpr int kPercent[] = {45, 80, 100};
+    static constexpr int kPercent[] = {60, 85, 100};
     const int percent = kPercent[std::clamp(backlight, 0, 2)];
     return QColor(qRed(full) * percent / 100, qGreen(full) * percent / 100, qBlue(full) * percent / 100);
 }
