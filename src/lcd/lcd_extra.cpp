@@ -186,9 +186,14 @@ QByteArray WriteLcdExtra(const LcdExtra& extra)
     return out.toUtf8();
 }
 
+QString LcdExtraName(const QString& baseName)
+{
+    return baseName + QStringLiteral("lcd.csv");
+}
+
 FilePath LcdExtraPath(const QString& folder, const QString& baseName)
 {
-    return FilePath(folder + baseName + QStringLiteral("lcd.csv"));
+    return FilePath(folder + LcdExtraName(baseName));
 }
 
 LcdExtraLoad LoadLcdExtra(const FilePath& path)

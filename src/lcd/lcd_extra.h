@@ -63,7 +63,8 @@ LcdExtraRead ReadLcdExtra(QByteArrayView bytes);
 // in row order. Reading it back gives the same data, and writing a canonical file gives its bytes.
 QByteArray WriteLcdExtra(const LcdExtra& extra);
 
-// The file beside NN.hy3: folder + base + "lcd.csv".
+// The file beside NN.hy3: base + "lcd.csv", in the folder (given ready for a name to be appended).
+QString LcdExtraName(const QString& baseName);
 FilePath LcdExtraPath(const QString& folder, const QString& baseName);
 
 // No file is no data and no error: the route simply has none.

@@ -4,6 +4,7 @@
 #include "common/recording_sink.h"
 #include "fare/data_io.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace tarvelo::lcd {
@@ -139,6 +140,35 @@ TEST(LcdFares, NextStopTexts)
     }
     // The start section marks no change, whatever came before it.
     EXPECT_FALSE(FaresChangeAt(io.fareTable(), 4, 4));
+}
+
+// The samples' LCD data files: canonical, fitting their routes, route 1 by a rule and 301 by a table.
+TEST(LcdFares, SampleDataFiles)
+{
+    struct Case {
+        int route;
+        int row;
+        bool byRule;
+    };
+    for (const Case c : {Case{1, 4, true}, Case{25, 30, true}, Case{301, 150, false}}) {
+        const DataIo io = sample(c.route, 1);
+        const FilePath path = LcdExtraPath(TARVELO_SAMPLES_DIR "/", QString::number(c.route));
+        QFile file(path.shown());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.route;
+        const QByteArray bytes = file.readAll();
+        const LcdExtraLoad load = LoadLcdExtra(path);
+        ASSERT_TRUE(load.error.isEmpty()) << load.error.toStdString();
+        EXPECT_EQ(WriteLcdExtra(load.extra), bytes) << c.route;
+        EXPECT_EQ(load.extra.rule.has_value(), c.byRule);
+        EXPECT_EQ(int(load.extra.names.size()), io.RowCount);
+        const LcdStop stop = stopOf(io, c.row, load.extra);
+        EXPECT_FALSE(stop.secondNames.isEmpty());
+        for (const LcdFare& fare : stop.fares) {
+            if (!fare.dark) {
+                EXPECT_FALSE(fare.ic.isEmpty()) << c.route << " ticket " << fare.ticketNo;
+            }
+        }
+    }
 }
 
 } // namespace
