@@ -2,7 +2,6 @@
 #include "lcd/lcd_face.h"
 
 #include "common/device_pixels.h"
-#include "lcd/lcd_glyphs.h"
 #include "lcd/lcd_layout.h"
 
 #include <QFontMetricsF>
@@ -18,6 +17,7 @@ constexpr QRgb kBand = 0xFF2458A6;
 constexpr QRgb kWhite = 0xFFF4F6F8;
 constexpr QRgb kIc = 0xFFFFB020;
 constexpr QRgb kDark = 0xFF3A4450;
+constexpr QRgb kDarkText = 0xFF6A7480;
 constexpr QRgb kBoundary = 0xFFE03A2E;
 constexpr QRgb kRoute = 0xFF1E9E55;
 
@@ -27,11 +27,6 @@ QFont faceFont(int pixels, bool bold = true)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-void fillBox(QPainter& p, const QRect& box, const QColor& colour)
-{
-    p.fillRect(box, colour);
 }
 
 void drawText(QPainter& p, const QRect& box, const QString& text, const QFont& font, const QColor& colour,
@@ -50,9 +45,6 @@ void drawText(QPainter& p, const QRect& box, const QString& text, const QFont& f
     }
     p.restore();
 }
-
-// The lamp test lights every dot of a digit.
-const Glyph kAllDots{0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F, 0x1F};
 
 } // namespace
 
@@ -75,35 +67,7 @@ FittedText FitText(const QString& text, QFont font, int pixels, int width)
     return {font, shrunk <= width ? 1.0 : width / shrunk};
 }
 
-int DigitsWidth(const QString& digits, int dot)
-{
-    return digits.isEmpty() ? 0 : int(digits.size()) * (kGlyphColumns + 1) * dot - dot;
-}
-
-void DrawDigits(QPainter& p, const QString& digits, const QRect& box, int dot, const QColor& colour)
-{
-    const qreal ratio = p.device()->devicePixelRatioF();
-    const int left = box.left() + (box.width() - DigitsWidth(digits, dot)) / 2;
-    const int top = box.top() + (box.height() - kGlyphRows * dot) / 2;
-    // Each dot covers whole device pixels, so that the digits stay sharp at any ratio.
-    const auto dotRect = [ratio](const QRect& logical) {
-        const QRect d = ToDevice(logical, ratio);
-        return QRectF(d.x() / ratio, d.y() / ratio, d.width() / ratio, d.height() / ratio);
-    };
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        const char16_t c = digits[i].unicode();
-        const Glyph& glyph = c == u'*' ? kAllDots : kDigitGlyphs[size_t(c - u'0') % 10];
-        const int x0 = left + int(i) * (kGlyphColumns + 1) * dot;
-        for (int r = 0; r < kGlyphRows; ++r) {
-            for (int col = 0; col < kGlyphColumns; ++col) {
-                if (glyph[size_t(r)] & (0x10 >> col))
-                    p.fillRect(dotRect(QRect(x0 + col * dot, top + r * dot, dot, dot)), colour);
-            }
-        }
-    }
-}
-
-LcdFace::LcdFace(qreal ratio) : image_(DeviceImage({kWidth, kHeight}, ratio))
+LcdFace::LcdFace(qreal ratio) : image_(DeviceImage({kWidth, kHeight}, ratio)), digits_(ratio)
 {
     image_.fill(Qt::black);
 }
@@ -113,6 +77,7 @@ void LcdFace::setRatio(qreal ratio)
     if (ratio != image_.devicePixelRatio()) {
         image_ = DeviceImage({kWidth, kHeight}, ratio);
         image_.fill(Qt::black);
+        digits_ = LcdDigits(ratio);
     }
 }
 
@@ -123,11 +88,11 @@ void LcdFace::Draw(const LcdScene& scene)
         image_.fill(Qt::black);
         return;
     }
-    fillBox(p, QRect(0, 0, kWidth, kHeight), LcdColour(kBackground, scene.backlight));
     drawTop(p, scene);
     drawStop(p, scene);
     drawSecondName(p, scene);
-    drawFares(p, scene);
+    drawLegend(p, scene);
+    drawPage(p, scene);
 }
 
 QRect LcdFace::DrawTurn(const LcdScene& scene)
@@ -136,39 +101,41 @@ QRect LcdFace::DrawTurn(const LcdScene& scene)
         return {};
     QPainter p(&image_);
     drawSecondName(p, scene);
-    drawFares(p, scene);
-    return kFarePane.united(kSecondName);
+    for (const QRect& box : {kFareGrid, kPageMark})
+        p.fillRect(box, LcdColour(kBackground, scene.backlight));
+    drawPage(p, scene);
+    return kFareGrid.united(kPageMark).united(kSecondName);
 }
 
 void LcdFace::drawTop(QPainter& p, const LcdScene& scene)
 {
     const int b = scene.backlight;
     const bool lamp = scene.mode == LcdMode::LampTest;
-    fillBox(p, kTopBar, LcdColour(kPaneEdge, b));
-    fillBox(p, kRouteBadge, LcdColour(kRoute, b));
+    p.fillRect(kTopBar, LcdColour(kPaneEdge, b));
+    p.fillRect(kRouteBadge, LcdColour(kRoute, b));
     drawText(p, kRouteBadge, lamp ? QStringLiteral("888") : scene.stop.route, faceFont(28), LcdColour(kWhite, b),
              Qt::AlignCenter);
     const QString destination = lamp || scene.stop.destination.isEmpty()
                                     ? scene.stop.destination
                                     : scene.stop.destination + QStringLiteral(" 行");
     drawText(p, kDestination, destination, faceFont(30), LcdColour(kWhite, b), Qt::AlignLeft | Qt::AlignVCenter);
-    fillBox(p, QRect(kStopPane.right() + 1, kStopPane.top(), 2, kStopPane.height()), LcdColour(kPaneEdge, b));
 }
 
 void LcdFace::drawStop(QPainter& p, const LcdScene& scene)
 {
     const int b = scene.backlight;
     const bool lamp = scene.mode == LcdMode::LampTest;
+    p.fillRect(kStopPane, LcdColour(kBackground, b));
     drawText(p, kNextLabel, QStringLiteral("次は"), faceFont(36), LcdColour(kWhite, b),
              Qt::AlignLeft | Qt::AlignVCenter);
     if (lamp || scene.stop.terminus) {
-        fillBox(p, kTerminusMark, LcdColour(kBoundary, b));
+        p.fillRect(kTerminusMark, LcdColour(kBoundary, b));
         drawText(p, kTerminusMark, QStringLiteral("終点"), faceFont(28), LcdColour(kWhite, b), Qt::AlignCenter);
     }
     drawText(p, kStopName, lamp ? QStringLiteral("系統選別中") : scene.stop.name, faceFont(72), LcdColour(kWhite, b),
              Qt::AlignLeft | Qt::AlignVCenter);
     if (lamp || scene.stop.fareBoundary) {
-        fillBox(p, kBoundaryMark, LcdColour(kBoundary, b));
+        p.fillRect(kBoundaryMark, LcdColour(kBoundary, b));
         drawText(p, kBoundaryMark, QStringLiteral("運賃区界"), faceFont(32), LcdColour(kWhite, b), Qt::AlignCenter);
     }
 }
@@ -176,7 +143,7 @@ void LcdFace::drawStop(QPainter& p, const LcdScene& scene)
 void LcdFace::drawSecondName(QPainter& p, const LcdScene& scene)
 {
     const int b = scene.backlight;
-    fillBox(p, kSecondName, LcdColour(kBackground, b));
+    p.fillRect(kSecondName, LcdColour(kBackground, b));
     const QStringList& names = scene.stop.secondNames;
     if (names.isEmpty())
         return;
@@ -184,23 +151,29 @@ void LcdFace::drawSecondName(QPainter& p, const LcdScene& scene)
     drawText(p, kSecondName, name, faceFont(40, false), LcdColour(kWhite, b), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void LcdFace::drawFares(QPainter& p, const LcdScene& scene)
+void LcdFace::drawLegend(QPainter& p, const LcdScene& scene)
 {
     const int b = scene.backlight;
-    const bool lamp = scene.mode == LcdMode::LampTest;
-    fillBox(p, kFarePane, LcdColour(kBackground, b));
+    p.fillRect(kFarePane, LcdColour(kBackground, b));
+    p.fillRect(QRect(kFarePane.left(), kFarePane.top(), 2, kFarePane.height()), LcdColour(kPaneEdge, b));
     const QFont legend = faceFont(20);
     drawText(p, kLegend, QStringLiteral("整理券番号"), legend, LcdColour(kWhite, b), Qt::AlignLeft | Qt::AlignVCenter);
     drawText(p, kLegend.adjusted(140, 0, 0, 0), QStringLiteral("現金"), legend, LcdColour(kWhite, b),
              Qt::AlignLeft | Qt::AlignVCenter);
-    if (lamp || scene.stop.hasIc)
+    if (scene.mode == LcdMode::LampTest || scene.stop.hasIc)
         drawText(p, kLegend.adjusted(210, 0, 0, 0), QStringLiteral("IC"), legend, LcdColour(kIc, b),
                  Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void LcdFace::drawPage(QPainter& p, const LcdScene& scene)
+{
+    const int b = scene.backlight;
+    const bool lamp = scene.mode == LcdMode::LampTest;
     const int pages = scene.stop.pageCount();
     if (lamp || pages > 1) {
         const QString mark = lamp ? QStringLiteral("8/8")
                                   : QStringLiteral("%1/%2").arg(scene.page % pages + 1).arg(pages);
-        drawText(p, kPageMark, mark, legend, LcdColour(kWhite, b), Qt::AlignRight | Qt::AlignVCenter);
+        drawText(p, kPageMark, mark, faceFont(20), LcdColour(kWhite, b), Qt::AlignRight | Qt::AlignVCenter);
     }
     if (lamp) {
         for (int k = 0; k < kFaresPerPage; ++k)
@@ -215,16 +188,18 @@ void LcdFace::drawFares(QPainter& p, const LcdScene& scene)
 void LcdFace::drawCell(QPainter& p, const QRect& cell, const LcdFare& fare, const LcdScene& scene)
 {
     const int b = scene.backlight;
-    fillBox(p, cell, LcdColour(kCellBack, b));
+    const QRgb back = LcdColour(kCellBack, b).rgb();
+    p.fillRect(cell, back);
     const QRect band = kTicketBand.translated(cell.topLeft());
-    fillBox(p, band, LcdColour(fare.dark ? kDark : kBand, b));
-    drawText(p, band, QString::number(fare.ticketNo), faceFont(18), LcdColour(fare.dark ? kDark : kWhite, b).lighter(),
-             Qt::AlignCenter);
+    const QRgb bandColour = LcdColour(fare.dark ? kDark : kBand, b).rgb();
+    p.fillRect(band, bandColour);
+    const QString number = scene.mode == LcdMode::LampTest ? QStringLiteral("**") : QString::number(fare.ticketNo);
+    digits_.Draw(p, number, band, kTicketDot, LcdColour(fare.dark ? kDarkText : kWhite, b).rgb(), bandColour);
     const auto row = [&](const QRect& box, const QString& text, int dot, QRgb colour) {
         if (text.isEmpty())
             return;
         if (text.front().isDigit() || text.front() == u'*')
-            DrawDigits(p, text, box.translated(cell.topLeft()), dot, LcdColour(colour, b));
+            digits_.Draw(p, text, box.translated(cell.topLeft()), dot, LcdColour(colour, b).rgb(), back);
         else
             drawText(p, box.translated(cell.topLeft()), text, faceFont(20), LcdColour(colour, b), Qt::AlignCenter);
     };

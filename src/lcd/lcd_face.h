@@ -1,6 +1,7 @@
 // lcd_face.h: LcdFace, the LCD drawn into a device-pixel image: the next-stop pane and the fare pages.
 #pragma once
 
+#include "lcd/lcd_digits.h"
 #include "lcd/lcd_fares.h"
 
 #include <QFont>
@@ -41,23 +42,20 @@ public:
 
     // The whole face, as a new stop needs it.
     void Draw(const LcdScene& scene);
-    // The fare page and the second-language name only: what a turn of the pages changes.
-    // The logical rectangle redrawn.
+    // The fare cells, the page mark and the second-language name only: what a turn of the pages
+    // changes. The logical rectangle redrawn.
     QRect DrawTurn(const LcdScene& scene);
 
 private:
     void drawTop(QPainter& p, const LcdScene& scene);
     void drawStop(QPainter& p, const LcdScene& scene);
     void drawSecondName(QPainter& p, const LcdScene& scene);
-    void drawFares(QPainter& p, const LcdScene& scene);
+    void drawLegend(QPainter& p, const LcdScene& scene);
+    void drawPage(QPainter& p, const LcdScene& scene);
     void drawCell(QPainter& p, const QRect& cell, const LcdFare& fare, const LcdScene& scene);
 
     QImage image_;
+    LcdDigits digits_;
 };
-
-// The width in logical pixels of a number drawn in dots of `dot`, and the drawing itself,
-// right-aligned in `box` and centred down it.
-int DigitsWidth(const QString& digits, int dot);
-void DrawDigits(QPainter& p, const QString& digits, const QRect& box, int dot, const QColor& colour);
 
 } // namespace tarvelo::lcd

@@ -32,6 +32,8 @@ inline constexpr int kColumns = 6;
 inline constexpr int kCellWidth = 90;
 inline constexpr int kCellHeight = 86;
 inline constexpr int kCellGap = 2;
+inline constexpr QRect kFareGrid{kGridLeft, kGridTop, kColumns * (kCellWidth + kCellGap) - kCellGap,
+                                 5 * (kCellHeight + kCellGap) - kCellGap};
 
 // Inside a cell, from its top-left corner.
 inline constexpr QRect kTicketBand{0, 0, kCellWidth, 24};
@@ -43,6 +45,7 @@ inline constexpr int kGlyphColumns = 5;
 inline constexpr int kGlyphRows = 7;
 inline constexpr int kCashDot = 3;
 inline constexpr int kIcDot = 3;
+inline constexpr int kTicketDot = 2;
 
 // Cell k of a page (0..29), where its top-left corner is.
 constexpr QRect CellRect(int k)
