@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -61,6 +62,25 @@ void BM_LcdStopUpdate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LcdStopUpdate)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same on a face that has drawn nothing yet: every glyph, digit and text, rasterised anew, as
+// for the first stop after the program starts.
+void BM_LcdFirstStop(benchmark::State& state)
+{
+    const Route301 route;
+    lcd::LcdScene scene;
+    scene.mode = lcd::LcdMode::Stop;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto face = std::make_unique<lcd::LcdFace>(qreal(state.range(0)));
+        state.ResumeTiming();
+        scene.stop = route.stop(kFirstRow + i++ % kRows);
+        face->Draw(scene);
+        benchmark::DoNotOptimize(face->image().constBits());
+    }
+}
+BENCHMARK(BM_LcdFirstStop)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A turn of the pages at the last stop: the fare pane and the second name drawn anew.
 void BM_LcdPageTurn(benchmark::State& state)

@@ -3,6 +3,7 @@
 
 #include "lcd/lcd_digits.h"
 #include "lcd/lcd_fares.h"
+#include "lcd/lcd_text.h"
 
 #include <QFont>
 #include <QImage>
@@ -23,14 +24,6 @@ struct LcdScene {
 
 // The texts and numbers in the colours of a backlight mode.
 QColor LcdColour(QRgb full, int backlight);
-
-// A text set in `box` at most `pixels` high: smaller, down to half, and then narrower, so that it
-// is never cut. The scale across is what the painter applies after the font (1 when it fits).
-struct FittedText {
-    QFont font;
-    qreal across = 1.0;
-};
-FittedText FitText(const QString& text, QFont font, int pixels, int width);
 
 class LcdFace {
 public:
@@ -55,7 +48,9 @@ private:
     void drawCell(QPainter& p, const QRect& cell, const LcdFare& fare, const LcdScene& scene);
 
     QImage image_;
+    int backdrop_ = -1; // the backlight the image's unchanging parts were drawn for
     LcdDigits digits_;
+    LcdText text_;
 };
 
 } // namespace tarvelo::lcd

@@ -86,13 +86,19 @@ TEST_P(LcdFaceAt, DigitsLandOnWholeDevicePixels)
     EXPECT_EQ(inked(face.image(), cash), dot * dot * dots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratio, LcdFaceAt, ::testing::Values(1.0, 2.0), [](const auto& info) {
-    return info.param == 1.0 ? std::string("x1") : std::string("x2");
-});
 
 TEST(LcdFace, StopShowsItsPageAndMarks)
 {
     LcdFace face;
+    // What the lamp test lit goes: a stop of one page shows no page mark, no marks and no IC row.
+    LcdScene lamp;
+    lamp.mode = LcdMode::LampTest;
+    face.Draw(lamp);
+    face.Draw(stopScene(3, false));
+    for (const QRect& part : {kPageMark, kBoundaryMark, kTerminusMark, kIcRow.translated(CellRect(0).topLeft()),
+                              CellRect(3)})
+        EXPECT_EQ(inked(face.image(), part), 0) << part.x() << "," << part.y();
+
     LcdScene scene = stopScene(42, true);
     face.Draw(scene);
     EXPECT_GT(inked(face.image(), kPageMark), 0);
@@ -127,20 +133,41 @@ TEST(LcdFace, BacklightSetsTheBrightness)
     }
 }
 
-TEST(LcdFace, LongNamesAreSetSmallerNeverCut)
+// The rows of a logical rectangle that hold ink, top to bottom, in device pixels.
+int inkHeight(const QImage& image, const QRect& logical)
 {
-    const QFont font(QStringLiteral("Noto Sans CJK JP"));
-    const QString name = QStringLiteral("山辺温泉観光協会前バスターミナル西口");
-    const FittedText fitted = FitText(name, font, 72, kStopName.width());
-    EXPECT_LE(QFontMetricsF(fitted.font).horizontalAdvance(name) * fitted.across, kStopName.width());
-    EXPECT_GE(fitted.font.pixelSize(), 36);
-    EXPECT_EQ(FitText(QStringLiteral("緑町"), font, 72, kStopName.width()).font.pixelSize(), 72);
+    const qreal r = image.devicePixelRatio();
+    const QRgb ground = image.pixel(int(logical.left() * r), int(logical.top() * r));
+    int top = -1;
+    int bottom = -1;
+    for (int y = int(logical.top() * r); y < int((logical.bottom() + 1) * r); ++y) {
+        for (int x = int(logical.left() * r); x < int((logical.right() + 1) * r); ++x) {
+            if (image.pixel(x, y) != ground) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
 
-    LcdFace face;
+TEST_P(LcdFaceAt, LongNamesAreSetSmallerNeverCut)
+{
+    LcdFace face(GetParam());
     LcdScene scene = stopScene(0, false);
-    scene.stop.name = name;
+    scene.stop.name = QStringLiteral("緑町");
     face.Draw(scene);
-    // Ink reaches the name's last quarter, and nothing spills past the pane.
+    const int full = inkHeight(face.image(), kStopName);
+    EXPECT_GT(full, 50 * GetParam());
+
+    scene.stop.name = QStringLiteral("山辺温泉観光協会前バスターミナル西口");
+    face.Draw(scene);
+    // Smaller, but no smaller than half; the ink reaches the name's last quarter, and nothing
+    // spills past the pane.
+    const int smaller = inkHeight(face.image(), kStopName);
+    EXPECT_LT(smaller, full);
+    EXPECT_GE(smaller, full / 2);
     EXPECT_GT(inked(face.image(), QRect(kStopName.left() + kStopName.width() * 3 / 4, kStopName.top(),
                                         kStopName.width() / 4, kStopName.height())),
               0);
@@ -148,6 +175,10 @@ TEST(LcdFace, LongNamesAreSetSmallerNeverCut)
                                         kStopName.height())),
               0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratio, LcdFaceAt, ::testing::Values(1.0, 2.0), [](const auto& info) {
+    return info.param == 1.0 ? std::string("x1") : std::string("x2");
+});
 
 } // namespace
 } // namespace tarvelo::lcd
