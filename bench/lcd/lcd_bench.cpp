@@ -113,7 +113,7 @@ struct Program {
         board.Form_Load();
         console.setLampWait([](int) {});
         if (withLcd) {
-            console.addBoard(lcd);
+            console.addBoard(lcd, lcd);
             lcd.show();
         }
         board.show();

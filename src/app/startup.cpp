@@ -44,7 +44,7 @@ void Program::Start()
     console::frmCtl& console = *console_;
     // The LCD follows every operation as the LED board does, shown or not.
     board::BoardChoice::instance().setStart(board::LoadBoardKind(), board::LoadPageSeconds());
-    console.addBoard(*lcd_);
+    console.addBoard(*lcd_, *lcd_);
     switch_ = std::make_unique<BoardSwitch>(*board_, *lcd_);
     console.setOptionsDialog([this] { return &optionsDialog(); });
     board_->setConsoleWindow(&console);

@@ -101,7 +101,7 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
         if (window == windowHandle())
             UiWaits().interrupt();
     });
-    new ConsoleKeys(*this, board_);
+    keys_ = new ConsoleKeys(*this, board_);
     board_.setWindowTitle(QStringLiteral("Tarvelo - 型番:") + exeName());
     followTapeGroup();
     TapeInit();
@@ -109,9 +109,10 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
 
 frmCtl::~frmCtl() = default;
 
-void frmCtl::addBoard(board::FareBoard& board)
+void frmCtl::addBoard(board::FareBoard& board, const QWidget& window)
 {
     boards_.push_back(&board);
+    keys_->addWindow(window);
 }
 
 template <typename T>

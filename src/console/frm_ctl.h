@@ -35,6 +35,8 @@ class Form1;
 
 namespace tarvelo::console {
 
+class ConsoleKeys;
+
 // How an operation of the console ended.
 enum class OpResult {
     Done,
@@ -54,9 +56,10 @@ public:
     explicit frmCtl(board::Form1& board, QWidget* parent = nullptr);
     ~frmCtl() override;
 
-    // Another board the console drives besides the LED board, from the next operation on; it
-    // stays the caller's and outlives the console.
-    void addBoard(board::FareBoard& board);
+    // Another board the console drives besides the LED board, from the next operation on; its
+    // window takes the console's keyboard shortcuts as the LED board does. Both stay the caller's
+    // and outlive the console.
+    void addBoard(board::FareBoard& board, const QWidget& window);
 
     // Operations: each does what its control's click does, sound included, and does nothing
     // while that control is disabled or the interface is busy. The widgets' clicks, the
@@ -215,6 +218,7 @@ private:
     // The LED board first, then the boards added; every display operation goes to each in turn.
     std::unique_ptr<board::FareBoard> ledBoard_;
     std::vector<board::FareBoard*> boards_;
+    ConsoleKeys* keys_ = nullptr;
     std::function<frmOption*()> options_;
     QHash<QString, QWidget*> controls_;
     QMenu* mnuHide_ = nullptr;

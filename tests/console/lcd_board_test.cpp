@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         ConsoleTest::SetUp();
-        console->addBoard(lcd);
+        console->addBoard(lcd, lcd);
         lcd.show();
     }
 
@@ -75,6 +75,17 @@ TEST_F(LcdBoard, DisplayClearAndBacklight)
         ASSERT_EQ(console->SetBacklight(mode), console::OpResult::Done);
         EXPECT_EQ(lcd.scene().backlight, mode);
     }
+}
+
+TEST_F(LcdBoard, TakesTheConsolesShortcutsWhileActive)
+{
+    writeRoute("7.hy3", 3);
+    ASSERT_EQ(console->SetRoute("7", ""), console::OpResult::Done);
+    lcd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lcd));
+    QTest::keyClick(&lcd, Qt::Key_Right);
+    EXPECT_EQ(dataIo().StopIndex, 1);
+    EXPECT_EQ(lcd.scene().stop.name, QStringLiteral("停2"));
 }
 
 TEST_F(LcdBoard, TakesTheRoutesDataFile)

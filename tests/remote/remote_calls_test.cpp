@@ -237,7 +237,7 @@ TEST_F(RemoteTest, ArgumentsNoControlCouldGiveAreRefusedByName)
 TEST_F(RemoteTest, BoardKindAndTheLcdsFares)
 {
     lcd::LcdWindow lcd;
-    console->addBoard(lcd);
+    console->addBoard(lcd, lcd);
     remote->setLcd(&lcd);
     writeRoute("12.hy3", 40);
     writeFile(dir, "12lcd.csv", "ic-rule,less,1\n");
