@@ -115,18 +115,32 @@ void printWarnings(const QString& path, const QList<tarvelo::RouteCsvWarning>& w
     reportListed(path, findings, "warning");
 }
 
+// A fare data file read and turned into CSV, its warnings printed; nothing, after saying why, when
+// it is no fare data file.
+struct DumpedRoute {
+    QByteArray bytes;
+    tarvelo::RouteCsvResult csv;
+};
+std::optional<DumpedRoute> dumpedRoute(const tarvelo::FilePath& file)
+{
+    std::optional<QByteArray> bytes = readFareFile(file);
+    if (!bytes)
+        return std::nullopt;
+    tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(*bytes);
+    if (!r.error.isEmpty()) {
+        report(file.shown(), r.error);
+        return std::nullopt;
+    }
+    printWarnings(file.shown(), r.warnings);
+    return DumpedRoute{std::move(*bytes), std::move(r)};
+}
+
 int dump(const tarvelo::FilePath& file)
 {
-    const std::optional<QByteArray> bytes = readFareFile(file);
-    if (!bytes)
+    const std::optional<DumpedRoute> dumped = dumpedRoute(file);
+    if (!dumped)
         return kBadInput;
-    const QString path = file.shown();
-    const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(*bytes);
-    if (!r.error.isEmpty()) {
-        report(path, r.error);
-        return kBadInput;
-    }
-    printWarnings(path, r.warnings);
+    const tarvelo::RouteCsvResult& r = dumped->csv;
     if (std::fwrite(r.bytes.constData(), 1, size_t(r.bytes.size()), stdout) != size_t(r.bytes.size())
         || std::fflush(stdout) != 0) {
         report(QStringLiteral("standard output"), QString::fromLocal8Bit(std::strerror(errno)));
@@ -164,19 +178,13 @@ int pack(const tarvelo::FilePath& csvFile, const tarvelo::FilePath& outFile)
 
 int check(const tarvelo::FilePath& file)
 {
-    const std::optional<QByteArray> bytes = readFareFile(file);
-    if (!bytes)
+    const std::optional<DumpedRoute> dumped = dumpedRoute(file);
+    if (!dumped)
         return kBadInput;
     const QString path = file.shown();
-    const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(*bytes);
-    if (!r.error.isEmpty()) {
-        report(path, r.error);
-        return kBadInput;
-    }
-    printWarnings(path, r.warnings);
-    const tarvelo::ParsedFareFile parsed = tarvelo::ParseFareFile(*bytes, 1);
+    const tarvelo::ParsedFareFile parsed = tarvelo::ParseFareFile(dumped->bytes, 1);
     tarvelo::FareTable table;
-    table.SetFareRows(*bytes, parsed.records);
+    table.SetFareRows(dumped->bytes, parsed.records);
     const int stops = int(parsed.records.size());
     const tarvelo::FilePath extraFile = file.folder().child(tarvelo::lcd::LcdExtraName(QFileInfo(path).completeBaseName()));
     const QString extraPath = extraFile.shown();
