@@ -13,6 +13,7 @@ class LedBoard final : public board::FareBoard {
 public:
     explicit LedBoard(board::Form1& board) : board_(board) {}
 
+    // The fare data file is all the LED board shows of a route.
     void RouteLoaded(const QString&, const QString&) override {}
     void StartLampTest() override;
     void EndLampTest() override;

@@ -20,13 +20,16 @@ public:
     // The route's LCD data file is read here; one that does not parse is reported once, and
     // the route is shown without it.
     void RouteLoaded(const QString& folder, const QString& baseName) override;
+    // The lamp test lights every part; the stop shown after it takes its place.
     void StartLampTest() override;
     void EndLampTest() override {}
-    // Both panes at once: the name comes with the stop.
+    // Both panes at once: the name comes with the stop, so the name's own call has nothing to do.
     void ShowStop(const board::BoardStop& stop) override;
     void ShowStopName(const QString&) override {}
+    // Blank until the next stop is shown; there is no clock to start again.
     void ClearDisplay() override;
     void ResumeDisplay() override {}
+    // OFF, ON1, ON2: the whole face dimmer or brighter.
     void SetBacklight(int mode) override;
 
     // How long a page of fares (and a second-language name) stays before the next.

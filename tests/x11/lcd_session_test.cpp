@@ -119,8 +119,10 @@ TEST_F(X11Session, LcdShowsRoute301AtStop150)
     EXPECT_EQ(lcd->size(), QSize(lcd::kWidth, lcd::kHeight));
     EXPECT_EQ(lcd->topLeft(), board->topLeft());
 
-    // 系統 301 リセット, past the lamp test, then 149 stops on.
-    type({"r", "3", "0", "1", "Return"});
+    // 系統 3 0 1 リセット clicked on the keypad, past the lamp test, then 149 stops on by keyboard.
+    for (std::u16string_view key : {u"CommandButton1(10)", u"CommandButton1(3)", u"CommandButton1(0)",
+                                    u"CommandButton1(1)", u"Command1(1)"})
+        click(kConsoleTitle, consoleControl(key));
     QThread::msleep(4000);
     QStringList steps{"--delay", "15"};
     for (int i = 0; i < 149; ++i)
