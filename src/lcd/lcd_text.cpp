@@ -33,6 +33,11 @@ const LcdText::Glyph& LcdText::glyph(const QRawFont& font, quint32 index, const 
         }
     }
     const QRectF bounds = font.boundingRect(index);
+    if (bytes_ + image.sizeInBytes() > kMaxBytes) {
+        glyphs_.clear();
+        bytes_ = 0;
+    }
+    bytes_ += image.sizeInBytes();
     return *glyphs_.insert(key, {image, QPoint(int(std::floor(bounds.left())), int(std::floor(bounds.top())))});
 }
 

@@ -23,6 +23,9 @@ public:
     // smaller, down to half the size, and then narrower, so that it is never cut.
     void Draw(QPainter& p, const QRect& box, const QString& text, const QFont& font, const QColor& colour,
               Qt::Alignment align);
+    // What the glyph images kept take, at most kMaxBytes.
+    qsizetype cachedBytes() const { return bytes_; }
+    static constexpr qsizetype kMaxBytes = 16 << 20;
 
 private:
     // A glyph's coverage in the colour, and where its top-left lies from the pen, in device pixels.
@@ -34,6 +37,9 @@ private:
 
     qreal ratio_;
     QHash<QString, Glyph> glyphs_;
+    // A large name's glyph at 2× takes some 80 KB: a route's names and their other languages in
+    // three backlights would take a hundred megabytes. Past kMaxBytes the cache starts again.
+    qsizetype bytes_ = 0;
 };
 
 } // namespace tarvelo::lcd
