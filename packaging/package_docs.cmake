@@ -22,7 +22,7 @@ add_custom_command(OUTPUT ${doc_dir}/changelog.Debian.gz
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
 add_custom_target(tarvelo_package_docs ALL DEPENDS ${doc_dir}/copyright ${doc_dir}/changelog.Debian.gz)
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelo)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/remote.md ${CMAKE_SOURCE_DIR}/docs/plugin-format.md
+install(FILES ${CMAKE_SOURCE_DIR}/docs/remote.md ${CMAKE_SOURCE_DIR}/docs/plugin-format.md ${CMAKE_SOURCE_DIR}/docs/lcd-file.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvelo)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/org.tarvelo.Console1.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
 install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tarvelo)

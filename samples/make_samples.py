@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# make_samples.py: writes the sample routes (route CSV, UTF-8) and their announcement files (CP932, CR LF).
+# make_samples.py: writes the sample routes (route CSV, UTF-8), their announcement files (CP932, CR LF)
+# and their LCD data files (UTF-8, LF, in the canonical form, docs/lcd-file.md).
 #
 # The CSVs it writes are the sources the build packs into .hy3 files with hy3tool; run it again
 # only to change the samples:   python3 samples/make_samples.py
@@ -21,11 +22,14 @@ ORDINARY, MAIN, TERMINUS = 1, 2, 3
 
 class Route:
     def __init__(self, number, title, stops, gaps, base, step, main_stops=(), free_zone=0,
-                 tickets=None):
+                 tickets=None, names=None, ic_rule=None, ic_discount=None):
         """stops: names in running order; gaps: distances between them in units of 100 m;
         base: fare up to 2 km; step: added for every started kilometre beyond;
         free_zone: the first stops of this count ride free among themselves;
-        tickets: ticket number issued at each stop (default: stop i issues ticket i)."""
+        tickets: ticket number issued at each stop (default: stop i issues ticket i);
+        names: per stop its names for the LCD, (English[, Chinese, Korean]);
+        ic_rule: the IC fares' rule, e.g. ("less", 10); ic_discount: or an IC table instead,
+        each fare less this share, to the yen."""
         self.number, self.title, self.stops = number, title, stops
         self.distance = [0]
         for g in gaps:
@@ -34,6 +38,8 @@ class Route:
         self.base, self.step, self.free_zone = base, step, free_zone
         self.main_stops = set(main_stops)
         self.tickets = tickets or list(range(1, len(stops) + 1))
+        self.names, self.ic_rule, self.ic_discount = names, ic_rule, ic_discount
+        assert names is None or len(names) == len(stops)
 
     def fare(self, board, alight):
         """Fare from stop `board` to stop `alight` (0-based, board <= alight)."""
@@ -77,6 +83,18 @@ class Route:
             else:
                 yield f"次は、{name}です。お降りの方はお知らせください。", 1, 1
 
+    def lcd_lines(self):
+        if self.ic_rule:
+            yield f"ic-rule,{self.ic_rule[0]},{self.ic_rule[1]}"
+        for i, names in enumerate(self.names or []):
+            yield ",".join(("stop", str(i + 1)) + tuple(names))
+        if self.ic_discount:
+            for i, row in enumerate(self.rows()):
+                fares = row[2:2 + FARE_COLUMNS]
+                used = max(self.tickets[:i + 1])
+                ic = [f if f <= 0 else f - math.ceil(f * self.ic_discount) for f in fares[:max(used, 1)]]
+                yield f"ic,{i + 1}," + ",".join(str(f) for f in ic)
+
     def write(self):
         with open(HERE / f"{self.number}.csv", "w", encoding="utf-8", newline="\n") as f:
             for row in self.rows():
@@ -84,14 +102,25 @@ class Route:
         text = io.StringIO()
         csv.writer(text, lineterminator="\r\n").writerows(self.announcements())
         (HERE / f"{self.number}tp.csv").write_bytes(text.getvalue().encode("cp932"))
+        with open(HERE / f"{self.number}lcd.csv", "w", encoding="utf-8", newline="\n") as f:
+            for line in self.lcd_lines():
+                f.write(line + "\n")
 
 
 def town_route():
     stops = ["中央駅前", "本町一丁目", "市役所前", "中央公園", "県立中央病院前", "桜ヶ丘二丁目",
              "桜ヶ丘小学校前", "緑町", "市民文化センター前", "東高校前", "日ノ出団地", "東部車庫"]
     gaps = [4, 4, 5, 6, 7, 5, 7, 7, 7, 7, 6]
+    names = [("Chuo Station", "中央站", "중앙역"), ("Honmachi 1-chome", "本町一丁目", "혼마치 1초메"),
+             ("City Hall", "市政府", "시청"), ("Chuo Park", "中央公园", "중앙공원"),
+             ("Prefectural Central Hospital", "县立中央医院", "현립중앙병원"),
+             ("Sakuragaoka 2-chome", "樱丘二丁目", "사쿠라가오카 2초메"),
+             ("Sakuragaoka Elementary School", "樱丘小学", "사쿠라가오카 초등학교"),
+             ("Midoricho", "绿町", "미도리초"), ("Civic Culture Center", "市民文化中心", "시민문화센터"),
+             ("Higashi High School", "东高中", "히가시 고등학교"),
+             ("Hinode Housing Complex", "日出住宅区", "히노데 단지"), ("Tobu Depot", "东部车库", "도부 차고")]
     return Route(1, "市内東部線", stops, gaps, base=170, step=30, main_stops={2, 4, 8},
-                 free_zone=3)
+                 free_zone=3, names=names, ic_rule=("less", 10))
 
 
 def valley_route():
@@ -119,7 +148,29 @@ def valley_route():
     tickets = list(range(1, boarding + 1)) + [0] * len(spa)
     main = {stops.index(n) for n in ["市役所前", "市立総合病院前", "大橋", "丸山運動公園前",
                                      "坂下診療所前", "山辺", "山辺温泉"]}
-    return Route(25, "山辺線", stops, gaps, base=180, step=30, main_stops=main, tickets=tickets)
+    english = ["Chuo Station", "Honmachi 1-chome", "Honmachi 3-chome", "City Hall", "Courthouse",
+               "Prefectural Office", "Otemachi", "Central Post Office", "Castle Park Entrance",
+               "Kita High School", "Tenjinbashi", "Tenjincho", "Kawabatacho", "Shinkawa 2-chome",
+               "Shinkawa Elementary School", "Shinkawa Housing Complex", "City General Hospital",
+               "Wakabadai Entrance", "Wakabadai 3-chome", "Midorino",
+               "Uehara", "Uehara Community Center", "Shimohara", "Ishida", "Ishida Junior High School",
+               "Matsubara", "Matsubara Industrial Park", "Hirano", "Hirano JA", "Ohashi",
+               "Ohashi East End", "Horinouchi", "Maeda", "Takabatake", "Takabatake Shrine", "Naganuma",
+               "Naganuma Elementary School", "Shibahara", "Shibahara Housing Complex", "Shimizu",
+               "Shimizu No. 2", "Miyamae", "Miyamae Post Office", "Nitta", "Nitta Entrance",
+               "Minamidai", "Minamidai Elementary School", "Kitazawa", "Kitazawa Bridge", "Yachi",
+               "Yachiguchi", "Maruyama", "Maruyama Sports Park", "Iwai", "Iwai Branch Office",
+               "Nakahara", "Nakahara Onsen Entrance", "Ogura", "Ogura Bridge", "Yanagisawa",
+               "Yanagisawa Meeting Hall", "Yanokuchi", "Takenoshita", "Takenoshita Housing Complex",
+               "Akasaka", "Akasaka Tunnel East", "Kamigo", "Kamigo Junior High School", "Shimogo",
+               "Wada", "Wada Bridge", "Sakashita", "Sakashita Clinic", "Teramae", "Saikoji Temple",
+               "Nakamura", "Kajiya", "Kubo", "Kubota", "Tateishi", "Ohira", "Ohira Branch School",
+               "Okusawa", "Okusawa Dam Entrance",
+               "Yamabe", "Yamabe Elementary School", "Yamabe Post Office", "Yunosawa", "Yunosawa Bridge",
+               "Onsen Town Entrance", "Yamabe Onsen Tourist Association", "Yumoto", "Yumoto Park",
+               "Yakushido Hall", "Yamabe Onsen", "Yamabe Onsen Bus Terminal"]
+    return Route(25, "山辺線", stops, gaps, base=180, step=30, main_stops=main, tickets=tickets,
+                 names=[(n,) for n in english], ic_rule=("less", 2))
 
 
 def long_route():
@@ -139,19 +190,48 @@ def long_route():
     suffixes = ["", "入口", "北", "南", "東", "西", "橋", "口", "一丁目", "二丁目", "三丁目",
                 "公民館前", "小学校前", "中学校前", "郵便局前", "農協前", "神社前", "団地",
                 "集会所前", "診療所前", "駐在所前", "分校前", "営業所前", "工業団地前"]
+    stem_names = ["Aoki", "Asahi", "Arai", "Iida", "Ikeda", "Ishikawa", "Izumi", "Inari", "Imai",
+                  "Iwasaki", "Ueda", "Umeda", "Okawa", "Okubo", "Osawa", "Oshima", "Otsuka", "Ono",
+                  "Okada", "Okuyama", "Ono", "Kakizaki", "Kaneko", "Ueno", "Kawaguchi", "Kawasaki",
+                  "Kanda", "Kitahara", "Kimura", "Kurihara", "Kuroda", "Koizumi", "Kobayashi",
+                  "Sakamoto", "Sakurai", "Sano", "Sawada", "Shioda", "Shibata", "Shimada", "Shimizu",
+                  "Shiraishi", "Sugiyama", "Suzuki", "Sekiguchi", "Takada", "Takahashi", "Takizawa",
+                  "Takeuchi", "Tanaka", "Taniguchi", "Tamagawa", "Chiba", "Tsuchiya", "Terada", "Toda",
+                  "Nakagawa", "Nakajima", "Nakano", "Nagao", "Narita", "Nishikawa", "Noguchi",
+                  "Hashimoto", "Hamada", "Hayashi", "Harada", "Hino", "Hirata", "Fukuda", "Fujii",
+                  "Furukawa", "Hoshino", "Horiguchi", "Hongo", "Maekawa", "Matsumoto", "Maruyama",
+                  "Mizuno", "Miyamoto", "Murakami", "Morita", "Yajima", "Yamaguchi", "Yamazaki",
+                  "Yokoyama", "Yoshida", "Wakabayashi", "Watanabe", "Izumi"]
+    # The suffix's English, and whether it joins the stem as one word.
+    suffix_names = ["", "Entrance", "North", "South", "East", "West", "Bridge", "guchi", "1-chome",
+                    "2-chome", "3-chome", "Community Center", "Elementary School", "Junior High School",
+                    "Post Office", "JA", "Shrine", "Housing Complex", "Meeting Hall", "Clinic",
+                    "Police Box", "Branch School", "Bus Office", "Industrial Park"]
+    assert len(stem_names) == len(stems) and len(suffix_names) == len(suffixes)
+    romaji = dict(zip(stems, stem_names)) | dict(zip(suffixes, suffix_names))
+
+    def english(stem, suffix):
+        tail = romaji[suffix]
+        return romaji[stem] + (tail if tail[:1].islower() or not tail else " " + tail)
     rng.shuffle(stems)
     stops = ["西港フェリーターミナル", "港町", "港町二丁目", "海岸通り", "北浜駅前"]
+    names = ["Nishiminato Ferry Terminal", "Minatomachi", "Minatomachi 2-chome", "Kaigan-dori",
+             "Kitahama Station"]
     seen = set(stops)
     while len(stops) < 300:
-        name = rng.choice(stems) + rng.choice(suffixes)
+        stem, suffix = rng.choice(stems), rng.choice(suffixes)
+        name = stem + suffix
         if name not in seen:
             seen.add(name)
             stops.append(name)
+            names.append(english(stem, suffix))
     stops.append("東岬灯台入口")
+    names.append("Higashimisaki Lighthouse Entrance")
     gaps = [rng.randint(3, 6) for _ in range(20)] + [rng.randint(5, 12) for _ in range(279)] + [9]
     zones = [(i * FARE_COLUMNS) // len(stops) + 1 for i in range(len(stops))]
     main = {stops.index(n) for n in stops if n.endswith(("駅前", "営業所前", "診療所前"))}
-    return Route(301, "海岸線", stops, gaps, base=170, step=20, main_stops=main, tickets=zones)
+    return Route(301, "海岸線", stops, gaps, base=170, step=20, main_stops=main, tickets=zones,
+                 names=[(n,) for n in names], ic_discount=0.03)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "common/shown_watch.h"
 #include "common/start_options.h"
 #include "console/frm_ctl.h"
+#include "lcd/lcd_window.h"
 #include "options/option_store.h"
 #include "remote/start_remote.h"
 #include "sound/option_watch.h"
@@ -44,8 +45,8 @@ int main(int argc, char** argv)
     tarvelo::Program program;
     program.Start();
     if (start.exitWhenShown)
-        tarvelo::ExitWhenShown({&program.board(), &program.console()});
-    tarvelo::remote::StartRemote(program.console(), program.board());
+        tarvelo::ExitWhenShown({&program.shownBoard(), &program.console()});
+    tarvelo::remote::StartRemote(program.console(), program.board(), &program.lcd());
     QObject::connect(&program.console(), &tarvelo::console::frmCtl::shutdownConfirmed, &app,
                      [] { QApplication::exit(0); });
     // Besides the console, the session manager and the stop signals end the program.

@@ -1,10 +1,12 @@
 // startup.cpp: the start-up sequence of the board, the options dialog and the console, and the end of the program.
 #include "app/startup.h"
 
+#include "app/board_switch.h"
 #include "app/window_host.h"
 #include "board/form1.h"
 #include "common/frame_extents.h"
 #include "console/frm_ctl.h"
+#include "lcd/lcd_window.h"
 #include "options/frm_option.h"
 #include "options/option_store.h"
 #include "options/set_prop.h"
@@ -20,7 +22,8 @@ constexpr int kFrameAnswerMs = 200;
 
 } // namespace
 
-Program::Program(SettingsFiles files) : files_(std::move(files)), board_(std::make_unique<board::Form1>())
+Program::Program(SettingsFiles files)
+    : files_(std::move(files)), board_(std::make_unique<board::Form1>()), lcd_(std::make_unique<lcd::LcdWindow>())
 {
 }
 
@@ -39,6 +42,10 @@ void Program::Start()
     // what it shows, and a start does not wait for its six pages.
     console_ = std::make_unique<console::frmCtl>(*board_);
     console::frmCtl& console = *console_;
+    // The LCD follows every operation as the LED board does, shown or not.
+    board::BoardChoice::instance().setStart(board::LoadBoardKind(), board::LoadPageSeconds());
+    console.addBoard(*lcd_, *lcd_);
+    switch_ = std::make_unique<BoardSwitch>(*board_, *lcd_);
     console.setOptionsDialog([this] { return &optionsDialog(); });
     board_->setConsoleWindow(&console);
     host_ = std::make_unique<WindowHost>(*board_, console, [this] { return dialog_.get(); });
@@ -56,7 +63,12 @@ void Program::Start()
     LoadIni(*host_, Options(), files_.load);
     console.show();
     console.raise();
-    board_->show();
+    switch_->ShowChosen();
+}
+
+QWidget& Program::shownBoard()
+{
+    return switch_->shown();
 }
 
 frmOption& Program::optionsDialog()

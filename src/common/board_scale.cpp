@@ -1,10 +1,7 @@
-// board_scale.cpp: reads and writes the remembered board scale with QSettings in INI form.
+// board_scale.cpp: the remembered board scale, kept in display.ini.
 #include "common/board_scale.h"
 
-#include "common/outside_file.h"
-
-#include <QSettings>
-#include <QStandardPaths>
+#include "common/display_settings.h"
 
 namespace tarvelo {
 namespace {
@@ -25,28 +22,19 @@ QString BoardScaleRange()
 
 QString BoardScaleSettingsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/display.ini");
+    return DisplaySettingsPath();
 }
 
 double LoadBoardScale()
 {
-    // QSettings opens the file itself: a pipe there would hold the start for good.
-    if (!IsAbsentOrPlainFile(BoardScaleSettingsPath(), kMaxIniFileSize))
-        return 1.0;
     bool ok = false;
-    const double scale = QSettings(BoardScaleSettingsPath(), QSettings::IniFormat).value(kKey).toDouble(&ok);
+    const double scale = LoadDisplaySetting(kKey).toDouble(&ok);
     return ok && IsBoardScale(scale) ? scale : 1.0;
 }
 
 bool SaveBoardScale(double scale)
 {
-    // Saving reads the file first, to keep what else it holds.
-    if (!IsAbsentOrPlainFile(BoardScaleSettingsPath(), kMaxIniFileSize))
-        return false;
-    QSettings ini(BoardScaleSettingsPath(), QSettings::IniFormat);
-    ini.setValue(kKey, scale);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return SaveDisplaySetting(kKey, scale);
 }
 
 } // namespace tarvelo

@@ -1,10 +1,7 @@
-// backlight.cpp: the console's backlight buttons: each mode's panel picture and ticket-number colour.
+// backlight.cpp: the console's backlight buttons, whose mode every board takes.
 #include "console/frm_ctl.h"
 
-#include "board/form1.h"
-#include "common/message.h"
-#include "console/panel_picture_file.h"
-#include "options/option_store.h"
+#include "board/fare_board.h"
 
 #include <QPushButton>
 
@@ -34,20 +31,8 @@ void frmCtl::Option4_Click(qint16 mode)
 {
     if (mode < 0 || mode > 2)
         return;
-    const OptionStore& options = Options();
-    const Colour colour = options.colour(QStringLiteral("Command5(%1)").arg(mode));
-    const PanelChoice choice = PanelChoiceFor(options, mode);
-    if (choice.builtIn) {
-        board_.SetPanelPicture(board_.imgRes(mode));
-    } else if (PanelFileExists(choice.path)) {
-        // A failed load keeps the picture the board had.
-        const PanelLoad load = LoadPanelPicture(choice.path);
-        if (load.error)
-            ShowMessage(PanelErrorMessage(load.error));
-        else
-            board_.SetPanelPicture(load.picture);
-    }
-    board_.SetSeiriNumColour(colour);
+    for (board::FareBoard* board : boards_)
+        board->SetBacklight(mode);
 }
 
 } // namespace tarvelo::console

@@ -1,6 +1,7 @@
 // board_values.cpp: fares from the start section, the late-night double, then the information digits in order.
 #include "console/board_values.h"
 
+#include "fare/late_night.h"
 #include "options/option_store.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 
 namespace tarvelo::console {
 namespace {
-
-constexpr std::int16_t kNoFare = -1;
 
 bool ticked(const OptionStore& options, QStringView name)
 {
@@ -31,9 +30,7 @@ void place(CellValues& cells, int cell, DigitValue value)
 
 DigitValue LateNightFare(std::int16_t fare)
 {
-    if (fare == kNoFare)
-        return fare;
-    const qint32 doubled = 2 * qint32(fare);
+    const qint32 doubled = LateNightYen(fare);
     if (doubled < std::numeric_limits<qint16>::min() || doubled > std::numeric_limits<qint16>::max())
         return doubled;
     return qint16(doubled);

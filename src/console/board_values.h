@@ -1,7 +1,7 @@
 // board_values.h: the values a display update writes into the fare cells for one stop.
 #pragma once
 
-#include "board/board_layout.h"
+#include "board/fare_board.h"
 #include "digit/digit_value.h"
 #include "fare/fare_table.h"
 
@@ -43,10 +43,9 @@ struct StopDisplay {
     bool lateNight;
 };
 
-// Cell k's new value at [k] (1..84); cells the update leaves alone hold nothing. The fares
-// go from the start section on; the information digits follow in their order and win
+// The fares go from the start section on; the information digits follow in their order and win
 // over the fares and over each other.
-using CellValues = std::array<std::optional<DigitValue>, board::kCellCount + 1>;
+using board::CellValues;
 CellValues BoardValues(const StopDisplay& stop, const InfoDigits& info);
 
 } // namespace tarvelo::console

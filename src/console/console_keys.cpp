@@ -1,6 +1,8 @@
 // console_keys.cpp: the shortcut table and the filter that hands bound keys to the console's operations.
 #include "console/console_keys.h"
 
+#include <algorithm>
+
 #include "board/form1.h"
 #include "console/frm_ctl.h"
 
@@ -79,7 +81,7 @@ bool ConsoleKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const QWidget* active = QApplication::activeWindow();
-    if (active != &console_ && active != &board_)
+    if (active != &console_ && active != &board_ && std::ranges::find(windows_, active) == windows_.end())
         return false;
     // Only plain keys; with Ctrl or Alt a key is not meant for the console.
     auto* key = static_cast<QKeyEvent*>(event);

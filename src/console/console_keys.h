@@ -1,5 +1,7 @@
-// console_keys.h: the keyboard shortcuts that press the console's controls while the console or the board is active.
+// console_keys.h: the keyboard shortcuts that press the console's controls while the console or a board is active.
 #pragma once
+
+#include <vector>
 
 #include <QObject>
 #include <QSet>
@@ -36,6 +38,8 @@ class ConsoleKeys : public QObject {
 public:
     ConsoleKeys(frmCtl& console, board::Form1& board);
     ~ConsoleKeys() override;
+    // Another board's window that takes the shortcuts while it is active, as the LED board does.
+    void addWindow(const QWidget& window) { windows_.push_back(&window); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +49,7 @@ private:
 
     frmCtl& console_;
     board::Form1& board_;
+    std::vector<const QWidget*> windows_;
     QSet<int> down_; // bound keys pressed and not yet released
     struct Release {
         int key;

@@ -1,13 +1,12 @@
 // disp_data.cpp: the display update that brings the board to a stop, and the display-clear toggle.
 #include "console/frm_ctl.h"
 
-#include "board/form1.h"
+#include "board/fare_board.h"
 #include "common/cp932.h"
 #include "common/ui_wait.h"
 #include "console/board_values.h"
 #include "console/ticket_date.h"
 #include "controls/preview_box.h"
-#include "digit/m_degit.h"
 #include "fare/data_io.h"
 #include "options/option_store.h"
 #include "tape/group.h"
@@ -28,12 +27,10 @@ void frmCtl::DispData(int n)
     const DataIo& io = dataIo();
     const FareRow& row = io.fareTable()[n];
     const OptionStore& options = Options();
-    const CellValues cells =
-        BoardValues({row, n, io.SectionNo, io.RouteText, Check2()->isChecked()}, InfoDigitsFrom(options));
-    for (int k = 1; k <= board::kCellCount; ++k) {
-        if (cells[size_t(k)])
-            board_.Degit(k)->setValue(*cells[size_t(k)]);
-    }
+    const bool lateNight = Check2()->isChecked();
+    const CellValues cells = BoardValues({row, n, io.SectionNo, io.RouteText, lateNight}, InfoDigitsFrom(options));
+    for (board::FareBoard* board : boards_)
+        board->ShowStop({io.fareTable(), n, io.RowCount, io.SectionNo, io.RouteText, lateNight, cells});
     PreviewBox* preview = picSeirikenPrev();
     preview->Cls();
     if (options.state(u"chkUseSeiriPrev") == 1)
@@ -42,7 +39,8 @@ void frmCtl::DispData(int n)
     preview->update();
     // The board repaints before the name; clicks wait, so that the name shown is this row's.
     UiFlush();
-    board_.ChimeiCtl()->SetChimei(row.Name);
+    for (board::FareBoard* board : boards_)
+        board->ShowStopName(row.Name);
     emit stopChanged(n);
 }
 
@@ -77,12 +75,8 @@ void frmCtl::Check1_Click()
     const Running running(*this);
     const bool cleared = Check1()->isChecked();
     if (cleared) {
-        board_.ChimeiCtl()->SetChimei(QString());
-        for (int k = 1; k <= board::kCellCount; ++k)
-            board_.Degit(k)->ResetDegit(false);
-        board_.Timer1().stop();
-        for (int i = 0; i < 2; ++i)
-            board_.TimeDegit(i)->setValue(DigitValue(QString()));
+        for (board::FareBoard* board : boards_)
+            board->ClearDisplay();
     }
     for (QWidget* control : {Frame1(0), Frame1(1), static_cast<QWidget*>(Command2(0)),
                              static_cast<QWidget*>(Command2(1)), Frame6()})
@@ -90,8 +84,8 @@ void frmCtl::Check1_Click()
     TapeGroupState().setEnabled(!cleared && VoiceAvailable());
     if (cleared)
         return;
-    if (!board_.TimeDegit(0)->isHidden())
-        board_.Timer1().start();
+    for (board::FareBoard* board : boards_)
+        board->ResumeDisplay();
     DispData(dataIo().StopIndex + 1);
 }
 

@@ -10,6 +10,7 @@
 #include "companion/Trv4Res.h"
 #include "console/console_keys.h"
 #include "console/console_layout.h"
+#include "console/led_board.h"
 #include "controls/build_controls.h"
 #include "console/route_editor_menu.h"
 #include "console/version_text.h"
@@ -61,6 +62,8 @@ QString exeName()
 frmCtl::frmCtl(board::Form1& board, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       board_(board),
+      ledBoard_(std::make_unique<LedBoard>(board)),
+      boards_{ledBoard_.get()},
       lampWait_([](int ms) { UiWait(ms); }),
       seirikenDraw_(Trv4_DrawSeiriken)
 {
@@ -100,10 +103,18 @@ frmCtl::frmCtl(board::Form1& board, QWidget* parent)
         if (window == windowHandle())
             UiWaits().interrupt();
     });
-    new ConsoleKeys(*this, board_);
+    keys_ = new ConsoleKeys(*this, board_);
     board_.setWindowTitle(QStringLiteral("Tarvelo - 型番:") + exeName());
     followTapeGroup();
     TapeInit();
+}
+
+frmCtl::~frmCtl() = default;
+
+void frmCtl::addBoard(board::FareBoard& board, const QWidget& window)
+{
+    boards_.push_back(&board);
+    keys_->addWindow(window);
 }
 
 template <typename T>

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -27,10 +29,13 @@ class PreviewBox;
 class frmOption;
 }
 namespace tarvelo::board {
+class FareBoard;
 class Form1;
 }
 
 namespace tarvelo::console {
+
+class ConsoleKeys;
 
 // How an operation of the console ended.
 enum class OpResult {
@@ -49,6 +54,12 @@ public:
     // Creating the console sets the board's caption, shapes the keys, takes the keyboard
     // shortcuts of both windows and starts the speech engine (TapeInit).
     explicit frmCtl(board::Form1& board, QWidget* parent = nullptr);
+    ~frmCtl() override;
+
+    // Another board the console drives besides the LED board, from the next operation on; its
+    // window takes the console's keyboard shortcuts as the LED board does. Both stay the caller's
+    // and outlive the console.
+    void addBoard(board::FareBoard& board, const QWidget& window);
 
     // Operations: each does what its control's click does, sound included, and does nothing
     // while that control is disabled or the interface is busy. The widgets' clicks, the
@@ -208,6 +219,10 @@ private:
     };
 
     board::Form1& board_;
+    // The LED board first, then the boards added; every display operation goes to each in turn.
+    std::unique_ptr<board::FareBoard> ledBoard_;
+    std::vector<board::FareBoard*> boards_;
+    ConsoleKeys* keys_ = nullptr;
     std::function<frmOption*()> options_;
     QHash<QString, QWidget*> controls_;
     QMenu* mnuHide_ = nullptr;

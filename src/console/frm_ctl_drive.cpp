@@ -2,12 +2,10 @@
 // test, stop advance, the late-night fare and the announcement buttons.
 #include "console/frm_ctl.h"
 
-#include "board/board_layout.h"
-#include "board/form1.h"
+#include "board/fare_board.h"
 #include "common/ui_wait.h"
 #include "console/ticket_date.h"
 #include "controls/digit_list.h"
-#include "digit/m_degit.h"
 #include "fare/data_io.h"
 #include "fare/route_setting.h"
 #include "fare/stop_advance.h"
@@ -117,9 +115,9 @@ bool frmCtl::runRouteSetting(const QString& route, const QString& section)
     if (!io.LoadFareFile(fareFile, io.SectionNo))
         return false;
     lastRouteFile_ = fareFile;
+    for (board::FareBoard* board : boards_)
+        board->RouteLoaded(fareFolder, base);
     lampTest();
-    for (int k = 1; k <= board::kCellCount; ++k)
-        board_.Degit(k)->setValue(DigitValue(qint16(0)));
     for (QWidget* control : {static_cast<QWidget*>(Command2(0)), static_cast<QWidget*>(Command2(1)),
                              static_cast<QWidget*>(Check1())})
         control->setEnabled(true);
@@ -133,11 +131,12 @@ void frmCtl::lampTest()
 {
     // Nothing else may start while the cells are lit, neither a click nor a remote call.
     const UiWaitScope lit;
-    board_.ChimeiCtl()->SetChimei(QStringLiteral("系統選別中"));
-    for (int k = 1; k <= board::kCellCount; ++k)
-        board_.Degit(k)->ResetDegit(true);
+    for (board::FareBoard* board : boards_)
+        board->StartLampTest();
     UiFlush();
     lampWait_(kLampTestMs);
+    for (board::FareBoard* board : boards_)
+        board->EndLampTest();
 }
 
 OpResult frmCtl::Step(int direction)

@@ -1,6 +1,7 @@
 // console_remote.cpp: the remote calls run through the console's operations, their refusals as bus errors.
 #include "remote/console_remote.h"
 
+#include "board/board_kind.h"
 #include "board/form1.h"
 #include "common/excerpt.h"
 #include "common/message.h"
@@ -63,6 +64,7 @@ const QString kTapeDisabled = QStringLiteral(
 ConsoleRemote::ConsoleRemote(console::frmCtl& console, board::Form1& board)
     : QObject(&console), console_(console), board_(board)
 {
+    RegisterFareTexts();
     new Console1Adaptor(this);
     connect(&console, &console::frmCtl::stopChanged, this,
             [this](int row) { emit StopChanged(row - 1, dataIo().fareTable()[row].Name); });
@@ -187,6 +189,19 @@ void ConsoleRemote::SetBacklight(int mode)
     messages.showAfterTheCall(this);
 }
 
+void ConsoleRemote::SetBoardKind(const QString& kind)
+{
+    const std::optional<board::BoardKind> chosen = board::BoardKindFromName(kind);
+    if (!chosen) {
+        invalidArgument(QStringLiteral("kind: \"%1\" is none of led and lcd").arg(Excerpt(kind)));
+        return;
+    }
+    // As on the menu, kept for the next start; a file that cannot be written keeps the choice
+    // for this run only, and the caller has nothing to do about it.
+    board::SaveBoardKind(*chosen);
+    board::BoardChoice::instance().chooseKind(*chosen);
+}
+
 QString ConsoleRemote::Route() const
 {
     return dataIo().RouteText;
@@ -228,4 +243,15 @@ QStringList ConsoleRemote::Cells() const
     return CellTexts(board_);
 }
 
+QString ConsoleRemote::BoardKind() const
+{
+    return board::BoardKindName(board::BoardChoice::instance().kind());
+}
+
+FareTexts ConsoleRemote::Fares() const
+{
+    return lcd_ ? ShownFareTexts(*lcd_) : FareTexts();
+}
+
 } // namespace tarvelo::remote
+

@@ -1,6 +1,8 @@
 // console_remote.h: ConsoleRemote, the console's operations and state as the session bus's object /Console.
 #pragma once
 
+#include "remote/fare_texts.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
@@ -12,6 +14,9 @@
 
 namespace tarvelo::board {
 class Form1;
+}
+namespace tarvelo::lcd {
+class LcdWindow;
 }
 namespace tarvelo::console {
 class frmCtl;
@@ -33,6 +38,8 @@ class ConsoleRemote : public QObject, protected QDBusContext {
     Q_PROPERTY(bool LateNight READ LateNight)
     Q_PROPERTY(bool DisplayCleared READ DisplayCleared)
     Q_PROPERTY(QStringList Cells READ Cells)
+    Q_PROPERTY(QString BoardKind READ BoardKind)
+    Q_PROPERTY(tarvelo::remote::FareTexts Fares READ Fares)
 
 public:
     // A child of the console; it lives as long as the console does.
@@ -43,6 +50,8 @@ public:
     // Registers /Console and takes the service name on bus; on failure, why not (and the bus
     // is left as it was), otherwise an empty text.
     QString Publish(const QDBusConnection& bus);
+    // The LCD whose page Fares gives; without it Fares is empty.
+    void setLcd(const lcd::LcdWindow* lcd) { lcd_ = lcd; }
 
     bool SetRoute(const QString& route, const QString& section);
     bool StepForward();
@@ -53,6 +62,8 @@ public:
     void TapeBack();
     void TapeStop();
     void SetBacklight(int mode);
+    // "led" or "lcd": the board shown, at once and for the next start, as on the board's menu.
+    void SetBoardKind(const QString& kind);
 
     QString Route() const;
     int Section() const;
@@ -62,6 +73,8 @@ public:
     bool LateNight() const;
     bool DisplayCleared() const;
     QStringList Cells() const;
+    QString BoardKind() const;
+    FareTexts Fares() const;
 
 signals:
     void StopChanged(int stopIndex, const QString& stopName);
@@ -76,6 +89,7 @@ private:
 
     console::frmCtl& console_;
     board::Form1& board_;
+    const lcd::LcdWindow* lcd_ = nullptr;
     std::optional<QDBusConnection> bus_; // once published
 };
 

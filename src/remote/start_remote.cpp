@@ -9,9 +9,11 @@
 
 namespace tarvelo::remote {
 
-RemoteStart StartRemoteOn(const QDBusConnection& bus, console::frmCtl& console, board::Form1& board)
+RemoteStart StartRemoteOn(const QDBusConnection& bus, console::frmCtl& console, board::Form1& board,
+                          const lcd::LcdWindow* lcd)
 {
     auto* remote = new ConsoleRemote(console, board);
+    remote->setLcd(lcd);
     const QString problem = remote->Publish(bus);
     if (problem.isEmpty())
         return {remote, {}};
@@ -19,9 +21,9 @@ RemoteStart StartRemoteOn(const QDBusConnection& bus, console::frmCtl& console, 
     return {nullptr, problem};
 }
 
-ConsoleRemote* StartRemote(console::frmCtl& console, board::Form1& board)
+ConsoleRemote* StartRemote(console::frmCtl& console, board::Form1& board, const lcd::LcdWindow* lcd)
 {
-    const RemoteStart start = StartRemoteOn(QDBusConnection::sessionBus(), console, board);
+    const RemoteStart start = StartRemoteOn(QDBusConnection::sessionBus(), console, board, lcd);
     if (!start.remote)
         std::fprintf(stderr, "tarvelo: no remote control: %s\n", start.problem.toLocal8Bit().constData());
     return start.remote;

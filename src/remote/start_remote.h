@@ -11,6 +11,9 @@ class Form1;
 namespace tarvelo::console {
 class frmCtl;
 }
+namespace tarvelo::lcd {
+class LcdWindow;
+}
 
 namespace tarvelo::remote {
 
@@ -21,11 +24,13 @@ struct RemoteStart {
     QString problem;                 // why it is off
 };
 
-// Publishes the console on bus as org.tarvelo.Tarvelo /Console.
-RemoteStart StartRemoteOn(const QDBusConnection& bus, console::frmCtl& console, board::Form1& board);
+// Publishes the console on bus as org.tarvelo.Tarvelo /Console; the LCD's page, when given, is its
+// Fares.
+RemoteStart StartRemoteOn(const QDBusConnection& bus, console::frmCtl& console, board::Form1& board,
+                          const lcd::LcdWindow* lcd = nullptr);
 
 // The same on the user's session bus. Without a bus, or with the name held by another
 // Tarvelo, the program runs on without remote control and says so once on standard error.
-ConsoleRemote* StartRemote(console::frmCtl& console, board::Form1& board);
+ConsoleRemote* StartRemote(console::frmCtl& console, board::Form1& board, const lcd::LcdWindow* lcd = nullptr);
 
 } // namespace tarvelo::remote

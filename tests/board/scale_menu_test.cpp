@@ -35,7 +35,7 @@ protected:
         QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(target, &press);
         const QList<QMenu*> menus = board.findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
-        if (menus.size() != 1 || menus[0]->actions().size() != 1)
+        if (menus.size() != 1 || menus[0]->actions().isEmpty())
             return nullptr;
         EXPECT_TRUE(menus[0]->isVisible());
         EXPECT_EQ(menus[0]->actions()[0]->text(), QStringLiteral("表示倍率"));

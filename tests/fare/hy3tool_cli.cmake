@@ -1,5 +1,5 @@
 # hy3tool_cli.cmake: hy3tool's exit codes, that a refused pack writes nothing, and how it reports
-# warnings and files of the wrong kind.
+# warnings, files of the wrong kind and an LCD data file that does not parse or fit its route.
 #   cmake -DTOOL=<hy3tool> -DWORK=<scratch folder> -P hy3tool_cli.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -41,4 +41,26 @@ string(REGEX MATCHALL "warning:" listed "${last_err}")
 list(LENGTH listed listed)
 if(NOT listed EQUAL 10 OR NOT EXISTS ${WORK}/wide.hy3)
   message(FATAL_ERROR "${listed} warnings listed, or nothing packed")
+endif()
+
+# check: a route without an LCD data file is fine; one whose file does not parse is refused at its
+# line; one that does not fit (a stop too many, IC rows missing) is refused with each misfit.
+string(REPEAT ",0" 150 columns)
+file(WRITE ${WORK}/3.csv "A,1${columns}\nB,2${columns}\nC,3${columns}\n")
+expect_exit(0 pack ${WORK}/3.csv ${WORK}/3.hy3)
+expect_exit(0 check ${WORK}/3.hy3)
+if(NOT last_out MATCHES "3.hy3: 3 stops; no LCD data file")
+  message(FATAL_ERROR "check without an LCD file says: ${last_out}")
+endif()
+file(WRITE ${WORK}/3lcd.csv "stop,1,A\n# fine so far\nic-rule,half,1\n")
+expect_refusal(1 "3lcd.csv:3: .*half" "" check ${WORK}/3.hy3)
+file(WRITE ${WORK}/3lcd.csv "stop,4,D\nic,1,100\n")
+expect_refusal(1 "stop 4: the route has 3 stops" "" check ${WORK}/3.hy3)
+if(NOT last_err MATCHES "ic 2: no IC fares for this stop" OR NOT last_err MATCHES "ic 3: no IC fares")
+  message(FATAL_ERROR "misfits not all reported: ${last_err}")
+endif()
+file(WRITE ${WORK}/3lcd.csv "stop,3,C\nic,1,100\nic,2,100,90\nic,3,100,90,80\n")
+expect_exit(0 check ${WORK}/3.hy3)
+if(NOT last_out MATCHES "fits the route of 3 stops: 1 stop names, IC fares by a table")
+  message(FATAL_ERROR "a fitting LCD file: ${last_out}")
 endif()

@@ -39,7 +39,8 @@ set(samples usr/share/tarvelo/samples)
 set(audio usr/lib/tarvelo/libtarvelo_audio.so)
 foreach(f usr/bin/tarvelo usr/bin/hy3tool usr/bin/tarvelo-say usr/bin/ticket-render usr/bin/tarvelo-ctl usr/bin/tarvelo-route
           ${samples}/1.hy3 ${samples}/1tp.csv ${samples}/25.hy3 ${samples}/25tp.csv ${samples}/301.hy3
-          ${samples}/301tp.csv ${samples}/readings.csv ${samples}/plugins/plain.4SP
+          ${samples}/301tp.csv ${samples}/1lcd.csv ${samples}/25lcd.csv ${samples}/301lcd.csv
+          ${samples}/readings.csv ${samples}/plugins/plain.4SP
           ${samples}/plugins/dated.4SP ${samples}/plugins/barcode.4SP
           usr/share/icons/hicolor/16x16/apps/tarvelo.png usr/share/icons/hicolor/48x48/apps/tarvelo.png
           usr/share/icons/hicolor/256x256/apps/tarvelo.png usr/share/applications/tarvelo.desktop ${audio}

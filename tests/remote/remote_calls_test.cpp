@@ -2,6 +2,11 @@
 // tape and backlight, the refusals and their order, the properties and the two signals.
 #include "remote_fixture.h"
 
+#include "board/board_kind.h"
+#include "lcd/lcd_window.h"
+
+#include <QDBusMetaType>
+
 #include "common/cp932.h"
 #include "common/ui_wait.h"
 #include "tape/module.h"
@@ -216,6 +221,8 @@ TEST_F(RemoteTest, ArgumentsNoControlCouldGiveAreRefusedByName)
         {"SetRoute", {QString(1 << 20, u'7'), ""}, "route: \"7777777777777777777777777777777777777777…(1048576 characters)\" is"},
         {"SetBacklight", {3}, "mode: 3 "},
         {"SetBacklight", {-1}, "mode: -1 "},
+        {"SetBoardKind", {"tft"}, "kind: \"tft\" is none of led and lcd"},
+        {"SetBoardKind", {"LCD"}, "kind: \"LCD\""},
     };
     for (const auto& c : calls) {
         const QDBusMessage reply = call(c.method, c.arguments);
@@ -225,6 +232,37 @@ TEST_F(RemoteTest, ArgumentsNoControlCouldGiveAreRefusedByName)
     EXPECT_TRUE(lampWaits.empty());
     EXPECT_EQ(console->Label2(0)->text(), "");
     EXPECT_EQ(console->backlightMode(), 0);
+}
+
+TEST_F(RemoteTest, BoardKindAndTheLcdsFares)
+{
+    lcd::LcdWindow lcd;
+    console->addBoard(lcd, lcd);
+    remote->setLcd(&lcd);
+    writeRoute("12.hy3", 40);
+    writeFile(dir, "12lcd.csv", "ic-rule,less,1\n");
+    EXPECT_EQ(property("BoardKind").toString(), "led");
+    ASSERT_EQ(errorOf(call("SetBoardKind", {"lcd"})), "");
+    EXPECT_EQ(property("BoardKind").toString(), "lcd");
+    EXPECT_EQ(board::LoadBoardKind(), board::BoardKind::Lcd);
+
+    const auto fares = [] { return qdbus_cast<remote::FareTexts>(property("Fares").value<QDBusArgument>()); };
+    EXPECT_TRUE(fares().isEmpty()); // no route yet
+    ASSERT_EQ(errorOf(call("SetRoute", {"12", "2"})), "");
+    for (int i = 0; i < 32; ++i)
+        ASSERT_EQ(errorOf(call("StepForward")), "");
+    // Stop 34: ticket numbers 2..34 in use, the first page 2..31; stop i's column k is 10 i + k.
+    const remote::FareTexts page = fares();
+    ASSERT_EQ(page.size(), 30);
+    EXPECT_EQ(page[0], (remote::FareText{2, "無料", "無料"}));
+    EXPECT_EQ(page[1], (remote::FareText{3, QString::number(16384 + 34), QString::number(16384 + 33)}));
+    EXPECT_EQ(page[2], (remote::FareText{4, "344", "343"}));
+    EXPECT_EQ(page[29].ticketNo, 31);
+    lcd.TurnPage();
+    EXPECT_EQ(fares().size(), 3);
+    EXPECT_EQ(fares()[0].ticketNo, 32);
+    ASSERT_EQ(errorOf(call("SetBoardKind", {"led"})), "");
+    EXPECT_EQ(property("BoardKind").toString(), "led");
 }
 
 TEST_F(RemoteTest, RefusedRouteAnswersWithTheMessageAndShowsNoBox)

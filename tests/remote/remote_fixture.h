@@ -3,6 +3,7 @@
 
 #include "../console/console_fixture.h"
 
+#include "common/config_folder.h"
 #include "remote/console_remote.h"
 #include "remote/remote_names.h"
 #include "remote/start_remote.h"
@@ -90,6 +91,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.seen.size() >= count; }, 5000)) << "signals missing";
     }
 
+    // What a call keeps for the next start (the board kind) goes to a folder of the test's own.
+    ConfigFolder config;
     remote::ConsoleRemote* remote = nullptr; // a child of the console
 };
 

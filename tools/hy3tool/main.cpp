@@ -1,10 +1,16 @@
-// main.cpp: hy3tool, the route-data authors' command line: dump a fare data file as CSV, pack a CSV into one.
+// main.cpp: hy3tool, the route-data authors' command line: dump a fare data file as CSV, pack a CSV into one, check a route's files.
 #include "common/outside_file.h"
+#include "fare/fare_file.h"
 #include "fare/route_csv.h"
+#include "lcd/lcd_extra.h"
+#include "lcd/lcd_fit.h"
+
+#include <QFileInfo>
 
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +23,7 @@ constexpr int kUsageError = 2;
 const char kUsage[] = R"(Usage:
   hy3tool dump FILE.hy3           print the route as CSV on standard output
   hy3tool pack FILE.csv OUT.hy3   build a fare data file from a route CSV
+  hy3tool check FILE.hy3          check a fare data file and the LCD data file beside it
   hy3tool --help                  show this text
 )";
 
@@ -41,6 +48,11 @@ dump gives back a canonical CSV byte for byte. On bad input pack names the line 
 column (1 = name, 2 = ticket number, 3.. = data columns 1..) and writes nothing. It
 warns, and packs all the same, of fares the board cannot show as written: one wider
 than the 4 digits of its cell, or a negative one other than -1.
+
+check reads the fare data file as dump does, then the LCD data file beside it (NNlcd.csv
+for NN.hy3, docs/lcd-file.md), if there is one: it names the line of a record that does
+not parse, and says what does not fit the route (a stop the route does not have; with
+an IC table, a stop without IC fares or with fewer than its ticket numbers in use).
 
 Exit status: 0 done (warnings included), 1 bad input, 2 wrong usage.
 )";
@@ -86,28 +98,49 @@ QString location(const QString& path, int line, int column)
     return QStringLiteral("%1:%2:%3").arg(path).arg(line).arg(column);
 }
 
+// The first of many findings, each at its place, and how many more there are.
+void reportListed(const QString& path, const QList<std::pair<QString, QString>>& findings, const char* kind)
+{
+    for (qsizetype i = 0; i < std::min<qsizetype>(findings.size(), kListedWarnings); ++i)
+        report(findings[i].first, findings[i].second);
+    if (const qsizetype more = findings.size() - kListedWarnings; more > 0)
+        report(path, QStringLiteral("%1 more %2%3, not listed").arg(more).arg(QLatin1String(kind)).arg(more == 1 ? "" : "s"));
+}
+
 void printWarnings(const QString& path, const QList<tarvelo::RouteCsvWarning>& warnings)
 {
-    for (qsizetype i = 0; i < std::min<qsizetype>(warnings.size(), kListedWarnings); ++i) {
-        const tarvelo::RouteCsvWarning& w = warnings[i];
-        report(location(path, w.line, w.column), QStringLiteral("warning: ") + w.text);
+    QList<std::pair<QString, QString>> findings;
+    for (const tarvelo::RouteCsvWarning& w : warnings)
+        findings.append({location(path, w.line, w.column), QStringLiteral("warning: ") + w.text});
+    reportListed(path, findings, "warning");
+}
+
+// A fare data file read and turned into CSV, its warnings printed; nothing, after saying why, when
+// it is no fare data file.
+struct DumpedRoute {
+    QByteArray bytes;
+    tarvelo::RouteCsvResult csv;
+};
+std::optional<DumpedRoute> dumpedRoute(const tarvelo::FilePath& file)
+{
+    std::optional<QByteArray> bytes = readFareFile(file);
+    if (!bytes)
+        return std::nullopt;
+    tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(*bytes);
+    if (!r.error.isEmpty()) {
+        report(file.shown(), r.error);
+        return std::nullopt;
     }
-    if (const qsizetype more = warnings.size() - kListedWarnings; more > 0)
-        report(path, QStringLiteral("%1 more warning%2, not listed").arg(more).arg(more == 1 ? "" : "s"));
+    printWarnings(file.shown(), r.warnings);
+    return DumpedRoute{std::move(*bytes), std::move(r)};
 }
 
 int dump(const tarvelo::FilePath& file)
 {
-    const std::optional<QByteArray> bytes = readFareFile(file);
-    if (!bytes)
+    const std::optional<DumpedRoute> dumped = dumpedRoute(file);
+    if (!dumped)
         return kBadInput;
-    const QString path = file.shown();
-    const tarvelo::RouteCsvResult r = tarvelo::DumpRouteCsv(*bytes);
-    if (!r.error.isEmpty()) {
-        report(path, r.error);
-        return kBadInput;
-    }
-    printWarnings(path, r.warnings);
+    const tarvelo::RouteCsvResult& r = dumped->csv;
     if (std::fwrite(r.bytes.constData(), 1, size_t(r.bytes.size()), stdout) != size_t(r.bytes.size())
         || std::fflush(stdout) != 0) {
         report(QStringLiteral("standard output"), QString::fromLocal8Bit(std::strerror(errno)));
@@ -143,6 +176,49 @@ int pack(const tarvelo::FilePath& csvFile, const tarvelo::FilePath& outFile)
     return kOk;
 }
 
+int check(const tarvelo::FilePath& file)
+{
+    const std::optional<DumpedRoute> dumped = dumpedRoute(file);
+    if (!dumped)
+        return kBadInput;
+    const QString path = file.shown();
+    const tarvelo::ParsedFareFile parsed = tarvelo::ParseFareFile(dumped->bytes, 1);
+    tarvelo::FareTable table;
+    table.SetFareRows(dumped->bytes, parsed.records);
+    const int stops = int(parsed.records.size());
+    const tarvelo::FilePath extraFile = file.folder().child(tarvelo::lcd::LcdExtraName(QFileInfo(path).completeBaseName()));
+    const QString extraPath = extraFile.shown();
+    tarvelo::OutsideFile extra(extraFile);
+    if (extra.fault() == tarvelo::OutsideFileFault::OpenFailed && extra.systemError() == ENOENT) {
+        std::printf("%s: %d stops; no LCD data file (%s)\n", path.toLocal8Bit().constData(), stops,
+                    extraPath.toLocal8Bit().constData());
+        return kOk;
+    }
+    const std::optional<QByteArray> extraBytes = extra.readAll(tarvelo::lcd::kMaxLcdExtraSize);
+    if (!extraBytes) {
+        report(extraPath, extra.errorString());
+        return kBadInput;
+    }
+    const tarvelo::lcd::LcdExtraRead read = tarvelo::lcd::ReadLcdExtra(*extraBytes);
+    if (!read.extra) {
+        report(location(extraPath, read.line, 0), read.error);
+        return kBadInput;
+    }
+    QList<std::pair<QString, QString>> faults;
+    for (const QString& fault : tarvelo::lcd::LcdExtraFaults(*read.extra, table, stops))
+        faults.append({extraPath, fault});
+    reportListed(extraPath, faults, "misfit");
+    if (!faults.isEmpty())
+        return kBadInput;
+    const tarvelo::lcd::LcdExtra& data = *read.extra;
+    const QString ic = data.rule ? QStringLiteral("IC fares by a rule")
+                       : data.icTable.empty() ? QStringLiteral("no IC fares")
+                                              : QStringLiteral("IC fares by a table");
+    std::printf("%s: fits the route of %d stops: %d stop names, %s\n", extraPath.toLocal8Bit().constData(), stops,
+                int(data.names.size()), ic.toLocal8Bit().constData());
+    return kOk;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,6 +235,8 @@ int main(int argc, char** argv)
         return dump(path(2));
     if (argc == 4 && arg(1) == u"pack")
         return pack(path(2), path(3));
+    if (argc == 3 && arg(1) == u"check")
+        return check(path(2));
     std::fputs(kUsage, stderr);
     return kUsageError;
 }

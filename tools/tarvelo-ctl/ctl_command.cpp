@@ -9,7 +9,7 @@
 namespace tarvelo::ctl {
 namespace {
 
-using Argument = std::variant<std::monostate, bool, int>;
+using Argument = std::variant<std::monostate, bool, int, std::string_view>;
 
 // One row per command line: the command, its one word (or none), the method and its argument.
 struct Choice {
@@ -33,6 +33,8 @@ constexpr Choice kChoices[] = {
     {"backlight", "off", "SetBacklight", 0},
     {"backlight", "on1", "SetBacklight", 1},
     {"backlight", "on2", "SetBacklight", 2},
+    {"board", "led", "SetBoardKind", std::string_view("led")},
+    {"board", "lcd", "SetBoardKind", std::string_view("lcd")},
 };
 
 QString text(std::string_view s)
@@ -47,6 +49,8 @@ CtlCommand call(const Choice& choice)
         command.arguments.append(*on);
     else if (const int* mode = std::get_if<int>(&choice.argument))
         command.arguments.append(*mode);
+    else if (const std::string_view* word = std::get_if<std::string_view>(&choice.argument))
+        command.arguments.append(text(*word));
     return command;
 }
 

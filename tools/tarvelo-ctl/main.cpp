@@ -33,6 +33,7 @@ const char kUsage[] = R"(Usage:
   tarvelo-ctl clear on|off            blank the board or show it again ("表示消去")
   tarvelo-ctl tape next|back|stop     the announcement buttons
   tarvelo-ctl backlight off|on1|on2   the backlight mode
+  tarvelo-ctl board led|lcd           show the LED board or the LCD ("表示器")
   tarvelo-ctl status                  route, section, stop, stop name and the 84 fares on one line
   tarvelo-ctl watch                   the stop shown, then a line at every stop change
   tarvelo-ctl --help                  show this text
