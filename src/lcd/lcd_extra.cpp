@@ -90,6 +90,12 @@ private:
         StopNames names{f[2], f.value(3), f.value(4)};
         if (names.english.trimmed().isEmpty())
             return QStringLiteral("停留所 %1 の英語の名前がありません").arg(*row);
+        // A carriage return, a tab or another control character is nothing the LCD can show, and a
+        // carriage return at a name's end would be read back as a line end.
+        for (const QString* name : {&names.english, &names.chinese, &names.korean}) {
+            if (std::any_of(name->begin(), name->end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+                return QStringLiteral("停留所 %1 の名前に制御文字があります").arg(*row);
+        }
         extra_.names.emplace(*row, std::move(names));
         return {};
     }

@@ -79,6 +79,8 @@ TEST(LcdExtraFile, ErrorsGiveTheirLine)
         {"ic,1,-2\n", 1, "-2"},
         {"ic,1\n", 1, "ic"},
         {"ic,1,100\r\nic,1,100\r\n", 2, "二度目"},
+        {"stop,1,A\nstop,2,Port\r\r\n", 2, "制御文字"},
+        {"stop,1,A,B\tC\n", 1, "制御文字"},
     };
     for (const Case& c : cases) {
         const LcdExtraRead read = ReadLcdExtra(c.text);
