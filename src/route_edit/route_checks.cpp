@@ -3,6 +3,7 @@
 
 #include "common/cp932.h"
 #include "fare/stop_name_csv.h"
+#include "route_edit/route_lcd.h"
 
 #include <QRegularExpression>
 
@@ -30,6 +31,42 @@ void checkTape(const RouteData& route, std::vector<RouteProblem>& problems)
             problems.push_back({RoutePage::Announcements, int(i), 1,
                 QStringLiteral("放送%1行目 連動: 停留所%2に進みますが、路線の停留所は%3か所です")
                     .arg(i + 1).arg(stop + 1).arg(route.stops.size())});
+    }
+}
+
+// NNlcd.csv as the LCD and hy3tool check meet it: names it can hold, and with an IC table a row
+// at each stop as long as the ticket numbers in use there.
+void checkLcd(const RouteData& route, std::vector<RouteProblem>& problems)
+{
+    static const QString kNameHeads[] = {QStringLiteral("英語名"), QStringLiteral("中国語名"), QStringLiteral("韓国語名")};
+    // A stops page problem names its column as a data column; the names' columns count on past 150.
+    constexpr int kNameColumn = kFirstNamedColumn + kFirstLcdNameColumn - 2;
+    for (size_t i = 0; i < route.stops.size(); ++i) {
+        const lcd::StopNames& n = route.stops[i].lcdNames;
+        const QString* names[] = {&n.english, &n.chinese, &n.korean};
+        for (int k = 0; k < kLcdNameColumns; ++k) {
+            if (const auto why = LcdNameFault(*names[k]))
+                problems.push_back({RoutePage::Stops, int(i), kNameColumn + k,
+                    stopLabel(route, i) + u' ' + kNameHeads[k] + QStringLiteral(": ") + *why, true});
+        }
+        if (n.english.trimmed().isEmpty() && !(n.english + n.chinese + n.korean).isEmpty())
+            problems.push_back({RoutePage::Stops, int(i), kNameColumn,
+                stopLabel(route, i) + QStringLiteral(" 英語名: 中国語名・韓国語名には英語名（ローマ字）が要ります"), true});
+    }
+    if (route.ic.kind != IcFares::Table)
+        return;
+    if (LcdExtraOf(route).icTable.empty()) {
+        problems.push_back({RoutePage::Fares, -1, -1, QStringLiteral("IC運賃表が空です。このままでは IC 運賃なしで保存されます")});
+        return;
+    }
+    for (size_t i = 0; i < route.stops.size(); ++i) {
+        const int last = LastTicketInUse(route.stops, i);
+        const size_t have = route.stops[i].icFares.size();
+        if (last > 0 && have == 0)
+            problems.push_back({RoutePage::Fares, int(i), 1, stopLabel(route, i) + QStringLiteral(" IC運賃: 行がありません")});
+        else if (have < size_t(last))
+            problems.push_back({RoutePage::Fares, int(i), int(have) + 1,
+                stopLabel(route, i) + QStringLiteral(" IC運賃: 整理券%1までしかありません（整理券%2まで使われています）").arg(have).arg(last)});
     }
 }
 
@@ -102,6 +139,7 @@ std::vector<RouteProblem> CheckRoute(const RouteData& route, const QString& rout
                     stopLabel(route, i) + QStringLiteral(" 整理券%1: ").arg(ticket) + *why});
         }
     }
+    checkLcd(route, problems);
     checkTape(route, problems);
     return problems;
 }

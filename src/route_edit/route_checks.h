@@ -16,7 +16,7 @@ enum class RoutePage { Stops, Fares, Announcements };
 struct RouteProblem {
     RoutePage page;
     int row = -1;     // 0-based stop or announcement line; -1 for the whole route
-    int column = -1;  // the page's column (data column for fares, ticket number on the fares page); -1 for the row
+    int column = -1;  // the page's column (data column on the stops page, counting on past 150 for the LCD's names; ticket number on the fares page); -1 for the row
     QString text;
     // The board would not take the files, or they cannot be written: saving is refused.
     bool refusesSave = false;

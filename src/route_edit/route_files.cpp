@@ -5,6 +5,7 @@
 #include "fare/fare_file_refusal.h"
 #include "fare/route_csv.h"
 #include "route_edit/route_codec.h"
+#include "route_edit/route_lcd.h"
 #include "route_edit/route_sidecar.h"
 #include "speech/reading/reading_file.h"
 #include "tape/file.h"
@@ -57,6 +58,11 @@ QString RouteLocation::sidecarFile() const
     return QDir(folder).filePath(SidecarFileName(route));
 }
 
+QString RouteLocation::lcdFile() const
+{
+    return lcd::LcdExtraPath(QDir(folder).path() + u'/', route).shown();
+}
+
 RouteLocation RouteLocation::of(const QString& path)
 {
     const QFileInfo info(path);
@@ -104,11 +110,17 @@ RouteOpen OpenRoute(const QString& path)
         result.error = error;
         return result;
     }
+    // LCD data that does not parse is said once and left out; the file stays until replaced.
+    const lcd::LcdExtraLoad extra = lcd::LoadLcdExtra(FilePath(where.lcdFile()));
+    if (extra.error.isEmpty())
+        ApplyLcdExtra(extra.extra, data);
+    else
+        result.notes << extra.error + QStringLiteral("\nLCD のデータなしで開きます。LCD のデータを編集して保存するときに置き換えるかを尋ねます");
     result.data = std::move(data);
     return result;
 }
 
-QString SaveRoute(const RouteData& route, const RouteLocation& where, bool tapeKept)
+QString SaveRoute(const RouteData& route, const RouteLocation& where, bool tapeKept, LcdSaving* lcd)
 {
     std::vector<Pending> files;
     const FareFileWrite fare = FareFileOfStops(route.stops);
@@ -144,6 +156,16 @@ QString SaveRoute(const RouteData& route, const RouteLocation& where, bool tapeK
     }
     if (!SidecarIsEmpty(route) || QFileInfo::exists(where.sidecarFile()))
         files.push_back({where.sidecarFile(), WriteSidecar(route)});
+    const QString lcdPath = where.lcdFile();
+    const LcdFilePlan lcdPlan = PlanLcdFile(route, lcdPath);
+    const bool lcdKept = !lcdPlan.unreadable.isEmpty() && !(lcd && lcd->replaceUnreadable);
+    if (lcdPlan.action == LcdFilePlan::Write && !lcdKept) {
+        const lcd::LcdExtraRead back = lcd::ReadLcdExtra(lcdPlan.bytes);
+        if (!back.extra || *back.extra != LcdExtraOf(route))
+            return QStringLiteral("%1: 書いた LCD のデータが同じに読み戻せないため、保存しませんでした（%2）")
+                .arg(QDir::toNativeSeparators(lcdPath), back.error);
+        files.push_back({lcdPath, lcdPlan.bytes});
+    }
 
     // Every file is written to its temporary first; only when all are whole do they take the
     // old ones' places, so a failure or a kill leaves the old files as they were.
@@ -156,6 +178,13 @@ QString SaveRoute(const RouteData& route, const RouteLocation& where, bool tapeK
     for (size_t i = 0; i < saves.size(); ++i) {
         if (!saves[i]->commit())
             return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(files[i].path), saves[i]->errorString());
+    }
+    if (lcdPlan.action == LcdFilePlan::Remove) {
+        QFile gone(lcdPath);
+        if (!gone.remove())
+            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(lcdPath), gone.errorString());
+        if (lcd)
+            lcd->removed = true;
     }
     return QString();
 }

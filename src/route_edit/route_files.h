@@ -19,6 +19,7 @@ struct RouteLocation {
     QString tapeFile() const; // the one on disk when its name differs only in case
     QString readingFile() const;
     QString sidecarFile() const;
+    QString lcdFile() const; // NNlcd.csv, the LCD's data
     // The location of a fare data file or route CSV, by its name: "…/25.hy3" is route 25.
     static RouteLocation of(const QString& path);
 };
@@ -32,13 +33,21 @@ struct RouteOpen {
     bool tapeKept = false; // the announcement file stays as it is
 };
 
+// What a save does with NNlcd.csv beyond the route's other files.
+struct LcdSaving {
+    // A file there that does not parse is written over only when the author has said so.
+    bool replaceUnreadable = false;
+    bool removed = false; // out: the route has no LCD data left and the file was removed
+};
+
 // A fare data file (.hy3) or a route CSV (.csv) with the files beside it.
 RouteOpen OpenRoute(const QString& path);
 
 // Writes the route's files: the fare data file, the announcement file and readings.csv when
-// the route has lines for them or they were there, and the sidecar. Each file is read back
+// the route has lines for them or they were there, the sidecar, and NNlcd.csv when its data
+// changed (removed when none is left). Each file is read back
 // before it takes the old one's place; nothing is written when one would not read back as the
 // route. The error is empty on success.
-QString SaveRoute(const RouteData& route, const RouteLocation& where, bool tapeKept = false);
+QString SaveRoute(const RouteData& route, const RouteLocation& where, bool tapeKept = false, LcdSaving* lcd = nullptr);
 
 } // namespace tarvelo

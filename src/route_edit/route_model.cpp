@@ -46,6 +46,18 @@ private:
     std::vector<T> held_;
 };
 
+// The route's IC choice and the one held here change places, as the rows do above.
+class SwapIc final : public QUndoCommand {
+public:
+    SwapIc(RouteModel& model, IcChoice choice, const QString& what) : QUndoCommand(what), model_(model), held_(choice) {}
+    void redo() override { model_.swapIcChoice(held_); }
+    void undo() override { model_.swapIcChoice(held_); }
+
+private:
+    RouteModel& model_;
+    IcChoice held_;
+};
+
 std::optional<std::int16_t> int16Of(const QString& text)
 {
     bool ok = false;
@@ -61,6 +73,13 @@ bool setStopField(RouteStop& stop, int column, const QString& text)
 {
     if (column == 0) {
         stop.name = text;
+        return true;
+    }
+    if (column >= kFirstLcdNameColumn && column < kFirstLcdNameColumn + kLcdNameColumns) {
+        if (LcdNameFault(text))
+            return false;
+        QString* names[] = {&stop.lcdNames.english, &stop.lcdNames.chinese, &stop.lcdNames.korean};
+        *names[column - kFirstLcdNameColumn] = text;
         return true;
     }
     const std::optional<std::int16_t> v = int16Of(text);
@@ -94,6 +113,25 @@ bool setFareField(RouteStop& stop, int column, const QString& text)
     return true;
 }
 
+// An IC fare is -1 (free) or a number of yen; a ticket number past the row's end lengthens it.
+std::int16_t& icFare(RouteStop& stop, int ticket)
+{
+    if (stop.icFares.size() < size_t(ticket))
+        stop.icFares.resize(size_t(ticket), 0);
+    return stop.icFares[size_t(ticket - 1)];
+}
+
+bool setIcField(RouteStop& stop, int column, const QString& text)
+{
+    if (column == 0)
+        return setFareField(stop, column, text);
+    const std::optional<std::int16_t> v = int16Of(text);
+    if (!v || *v < -1 || column > kFareDataColumns)
+        return false;
+    icFare(stop, column) = *v;
+    return true;
+}
+
 } // namespace
 
 RouteModel::RouteModel(QObject* parent) : QObject(parent) {}
@@ -122,6 +160,7 @@ void RouteModel::reset(RouteData data)
     data_ = std::move(data);
     for (RouteList which : {RouteList::Stops, RouteList::Tape, RouteList::Readings, RouteList::ColumnNames})
         emit replaced(which, 0, -1, -1);
+    emit icChoiceChanged();
 }
 
 template <class T>
@@ -149,19 +188,30 @@ void RouteModel::replaceStops(int first, int removed, std::vector<RouteStop> row
     replace(RouteList::Stops, first, removed, std::move(rows), what);
 }
 
-bool RouteModel::editCell(int row, int column, const QString& text, bool fares)
+namespace {
+
+bool setField(RouteStop& stop, int column, const QString& text, bool stops, bool ic)
+{
+    if (stops)
+        return setStopField(stop, column, text);
+    return ic ? setIcField(stop, column, text) : setFareField(stop, column, text);
+}
+
+} // namespace
+
+bool RouteModel::editCell(int row, int column, const QString& text, Page page)
 {
     RouteStop stop = data_.stops.at(size_t(row));
-    const bool taken = fares ? setFareField(stop, column, text) : setStopField(stop, column, text);
-    if (!taken || stop == data_.stops[size_t(row)])
+    if (!setField(stop, column, text, page == Page::Stops, page == Page::Ic) || stop == data_.stops[size_t(row)])
         return false;
-    replaceStops(row, 1, {std::move(stop)}, fares ? tr("運賃の編集") : tr("停留所の編集"));
+    const QString what = page == Page::Stops ? tr("停留所の編集") : page == Page::Cash ? tr("運賃の編集") : tr("IC運賃の編集");
+    replaceStops(row, 1, {std::move(stop)}, what);
     return true;
 }
 
 bool RouteModel::setStopCell(int row, int column, const QString& text)
 {
-    return editCell(row, column, text, false);
+    return editCell(row, column, text, Page::Stops);
 }
 
 void RouteModel::insertStops(int row, int count)
@@ -179,7 +229,7 @@ void RouteModel::moveStop(int row, int by)
     move<RouteStop>(RouteList::Stops, row, by, tr("停留所の移動"));
 }
 
-QString RouteModel::paste(int row, int column, const QString& tsv, bool fares)
+QString RouteModel::paste(int row, int column, const QString& tsv, Page page)
 {
     const std::vector<QStringList> cells = TabRows(tsv);
     std::vector<RouteStop> rows;
@@ -193,9 +243,11 @@ QString RouteModel::paste(int row, int column, const QString& tsv, bool fares)
             if (cells[r][c].trimmed().isEmpty())
                 continue;
             const int at = column + int(c);
-            const bool ok = fares ? setFareField(rows.back(), at, cells[r][c]) : setStopField(rows.back(), at, cells[r][c]);
-            if (!ok)
-                return tr("%1行目 %2列目の「%3」は貼り付けられません").arg(r + 1).arg(c + 1).arg(cells[r][c]);
+            if (!setField(rows.back(), at, cells[r][c], page == Page::Stops, page == Page::Ic)) {
+                const QString refused = tr("%1行目 %2列目の「%3」は貼り付けられません").arg(r + 1).arg(c + 1).arg(cells[r][c]);
+                const auto why = LcdNameFault(cells[r][c]);
+                return why ? refused + QStringLiteral("（%1）").arg(*why) : refused;
+            }
         }
     }
     if (rows.empty())
@@ -207,17 +259,17 @@ QString RouteModel::paste(int row, int column, const QString& tsv, bool fares)
 
 QString RouteModel::pasteStops(int row, int column, const QString& tsv)
 {
-    return paste(row, column, tsv, false);
+    return paste(row, column, tsv, Page::Stops);
 }
 
-bool RouteModel::setFareCell(int row, int column, const QString& text)
+bool RouteModel::setFareCell(int row, int column, const QString& text, FareGrid grid)
 {
-    return editCell(row, column, text, true);
+    return editCell(row, column, text, pageOf(grid));
 }
 
-QString RouteModel::pasteFares(int row, int column, const QString& tsv)
+QString RouteModel::pasteFares(int row, int column, const QString& tsv, FareGrid grid)
 {
-    return paste(row, column, tsv, true);
+    return paste(row, column, tsv, pageOf(grid));
 }
 
 QString RouteModel::fillByDistance(const DistanceFares& rule)
@@ -238,24 +290,72 @@ QString RouteModel::fillByZones(const ZoneFares& rule)
     return why;
 }
 
-void RouteModel::setFreeRides(int firstRow, int lastRow, int firstTicket, int lastTicket)
+void RouteModel::setFreeRides(int firstRow, int lastRow, int firstTicket, int lastTicket, FareGrid grid)
 {
     std::vector<RouteStop> rows(data_.stops.begin() + firstRow, data_.stops.begin() + lastRow + 1);
     for (RouteStop& stop : rows) {
-        for (int ticket = firstTicket; ticket <= lastTicket; ++ticket)
-            stop.setFare(ticket, -1);
+        for (int ticket = firstTicket; ticket <= lastTicket; ++ticket) {
+            if (grid == FareGrid::Cash)
+                stop.setFare(ticket, -1);
+            else
+                icFare(stop, ticket) = -1;
+        }
     }
     const int count = int(rows.size());
     replaceStops(firstRow, count, std::move(rows), tr("無料区間"));
 }
 
-void RouteModel::copyRowDown(int row)
+void RouteModel::copyRowDown(int row, FareGrid grid)
 {
     std::vector<RouteStop> rows(data_.stops.begin() + row + 1, data_.stops.end());
-    for (RouteStop& stop : rows)
-        stop.values = data_.stops[size_t(row)].values;
+    for (RouteStop& stop : rows) {
+        if (grid == FareGrid::Cash)
+            stop.values = data_.stops[size_t(row)].values;
+        else
+            stop.icFares = data_.stops[size_t(row)].icFares;
+    }
     const int count = int(rows.size());
     replaceStops(row + 1, count, std::move(rows), tr("下の行へ写す"));
+}
+
+void RouteModel::swapIcChoice(IcChoice& other)
+{
+    std::swap(data_.ic, other);
+    emit icChoiceChanged();
+}
+
+bool RouteModel::hasIcRows() const
+{
+    return std::any_of(data_.stops.begin(), data_.stops.end(), [](const RouteStop& s) { return !s.icFares.empty(); });
+}
+
+void RouteModel::setIcChoice(IcChoice choice)
+{
+    if (choice == data_.ic)
+        return;
+    undo_.beginMacro(tr("IC運賃の変更"));
+    if (data_.ic.kind == IcFares::Table && choice.kind != IcFares::Table && hasIcRows()) {
+        std::vector<RouteStop> rows = data_.stops;
+        for (RouteStop& stop : rows)
+            stop.icFares.clear();
+        const int count = int(rows.size());
+        replaceStops(0, count, std::move(rows), tr("IC運賃表の削除"));
+    }
+    undo_.push(new SwapIc(*this, choice, tr("IC運賃の変更")));
+    undo_.endMacro();
+}
+
+void RouteModel::fillIcFromCash(const lcd::IcRule& rule)
+{
+    std::vector<RouteStop> rows = data_.stops;
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].icFares = IcRowFromCash(rows[i], LastTicketInUse(rows, i), rule);
+    const int count = int(rows.size());
+    undo_.beginMacro(tr("現金からIC運賃を作成"));
+    replaceStops(0, count, std::move(rows), tr("現金からIC運賃を作成"));
+    if (data_.ic.kind != IcFares::Table)
+        undo_.push(new SwapIc(*this, {IcFares::Table, 0}, tr("IC運賃の変更")));
+    undo_.endMacro();
 }
 
 bool RouteModel::setTapeCell(int row, int column, const QString& text)

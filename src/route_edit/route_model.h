@@ -3,6 +3,7 @@
 
 #include "route_edit/route_data.h"
 #include "route_edit/route_fill.h"
+#include "route_edit/route_lcd.h"
 
 #include <QObject>
 #include <QString>
@@ -14,6 +15,8 @@ namespace tarvelo {
 
 // The lists of a route that change by rows.
 enum class RouteList { Stops, Tape, Readings, ColumnNames };
+// The fares page's grid: the cash fares of the fare data file, or the IC table of NNlcd.csv.
+enum class FareGrid { Cash, Ic };
 
 class RouteModel : public QObject {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
 
     // Stops page. A cell is given as text, as typed; false (and nothing changes) when the
     // text is no value of the cell or the value it has. Column 0 name, 1 ticket number, then
-    // data columns 85..150.
+    // data columns 85..150, then the LCD's names (kFirstLcdNameColumn..).
     bool setStopCell(int row, int column, const QString& text);
     void insertStops(int row, int count);
     void removeStops(int row, int count);
@@ -41,13 +44,19 @@ public:
 
     // Fares page: rows are stops, column 0 the distance from the first stop in km (empty for
     // none), columns 1..84 the fares of ticket numbers 1..84.
-    bool setFareCell(int row, int column, const QString& text);
-    QString pasteFares(int row, int column, const QString& tsv);
+    bool setFareCell(int row, int column, const QString& text, FareGrid grid = FareGrid::Cash);
+    QString pasteFares(int row, int column, const QString& tsv, FareGrid grid = FareGrid::Cash);
     // The fill helpers say why they changed nothing, or give an empty text.
     QString fillByDistance(const DistanceFares& rule);
     QString fillByZones(const ZoneFares& rule);
-    void setFreeRides(int firstRow, int lastRow, int firstTicket, int lastTicket);
-    void copyRowDown(int row);
+    void setFreeRides(int firstRow, int lastRow, int firstTicket, int lastTicket, FareGrid grid = FareGrid::Cash);
+    void copyRowDown(int row, FareGrid grid = FareGrid::Cash);
+
+    // The IC fares: none, a rule, or the IC table. Leaving the table drops its rows in the same step.
+    void setIcChoice(IcChoice choice);
+    bool hasIcRows() const;
+    // The IC table worked out from the cash fares by a rule, for the ticket numbers in use at each stop.
+    void fillIcFromCash(const lcd::IcRule& rule);
 
     // Announcements page: column 0 text, 1 link, 2 flag.
     bool setTapeCell(int row, int column, const QString& text);
@@ -68,10 +77,12 @@ public:
     template <class T>
     std::vector<T>& list(RouteList which);
     void notifyReplaced(RouteList which, int first, int removed, int inserted);
+    void swapIcChoice(IcChoice& other);
 
 signals:
     // Rows [first, first + removed) of the list were replaced by `inserted` rows.
     void replaced(tarvelo::RouteList which, int first, int removed, int inserted);
+    void icChoiceChanged();
 
 private:
     template <class T>
@@ -79,9 +90,11 @@ private:
     template <class T>
     void move(RouteList which, int row, int by, const QString& what);
     void replaceStops(int first, int removed, std::vector<RouteStop> rows, const QString& what);
-    // A cell of the stops page, or of the fares page when `fares`.
-    bool editCell(int row, int column, const QString& text, bool fares);
-    QString paste(int row, int column, const QString& tsv, bool fares);
+    // A cell of the stops page, or of a grid of the fares page.
+    enum class Page { Stops, Cash, Ic };
+    static Page pageOf(FareGrid grid) { return grid == FareGrid::Cash ? Page::Cash : Page::Ic; }
+    bool editCell(int row, int column, const QString& text, Page page);
+    QString paste(int row, int column, const QString& tsv, Page page);
     int readingLineOf(int entry) const;
 
     RouteData data_;

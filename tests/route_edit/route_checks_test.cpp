@@ -24,6 +24,14 @@ RouteData good()
     return d;
 }
 
+// An IC row at each stop as long as the ticket numbers issued up to it.
+void icTable(RouteData& d)
+{
+    d.ic = {IcFares::Table, 0};
+    for (size_t i = 0; i < d.stops.size(); ++i)
+        d.stops[i].icFares.assign(i + 1, 160);
+}
+
 TEST(RouteChecks, EachProblemNamesItsPlace)
 {
     const Case cases[] = {
@@ -50,8 +58,21 @@ TEST(RouteChecks, EachProblemNamesItsPlace)
             {RoutePage::Announcements, 3, 1, "放送4行目 連動: 停留所4に進みますが、路線の停留所は3か所です", false}},
         {"announcement without CP932", [](RouteData& d) { d.tape[0].entry.Text = "～〜"; }, "5",
             {RoutePage::Announcements, 0, 0, "放送1行目 文: Shift-JIS(CP932)で書くと「～～」と読み戻されます", true}},
+        {"IC table without a row", [](RouteData& d) { icTable(d); d.stops[2].icFares.clear(); }, "5",
+            {RoutePage::Fares, 2, 1, "停留所3「車庫」 IC運賃: 行がありません", false}},
+        {"IC row shorter than the tickets in use", [](RouteData& d) { icTable(d); d.stops[2].icFares.pop_back(); }, "5",
+            {RoutePage::Fares, 2, 3, "停留所3「車庫」 IC運賃: 整理券2までしかありません（整理券3まで使われています）", false}},
+        {"IC table of no rows", [](RouteData& d) { d.ic = {IcFares::Table, 0}; }, "5",
+            {RoutePage::Fares, -1, -1, "IC運賃表が空です。このままでは IC 運賃なしで保存されます", false}},
+        {"Chinese name without English", [](RouteData& d) { d.stops[0].lcdNames.chinese = "站前"; }, "5",
+            {RoutePage::Stops, 0, 152, "停留所1「駅前」 英語名: 中国語名・韓国語名には英語名（ローマ字）が要ります", true}},
+        {"comma in a Korean name", [](RouteData& d) { d.stops[1].lcdNames = {"Honmachi", "", "본,정"}; }, "5",
+            {RoutePage::Stops, 1, 154, "停留所2「本町」 韓国語名: NNlcd.csv の名前にカンマ（,）は使えません", true}},
     };
     EXPECT_TRUE(CheckRoute(good(), "5").empty());
+    RouteData withIc = good();
+    icTable(withIc);
+    EXPECT_TRUE(CheckRoute(withIc, "5").empty());
     for (const Case& c : cases) {
         RouteData d = good();
         c.change(d);
