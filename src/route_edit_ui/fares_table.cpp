@@ -7,6 +7,15 @@
 #include <QColor>
 
 namespace tarvelo {
+namespace {
+
+// Free rides stand out from the fares.
+QVariant freeRideMark(int role, int fare)
+{
+    return role == Qt::ForegroundRole && fare == -1 ? QVariant(QBrush(QColor(0x00, 0x60, 0xC0))) : QVariant();
+}
+
+} // namespace
 
 FaresTable::FaresTable(RouteModel& model, QObject* parent) : RouteTable(model, RouteList::Stops, std::nullopt, parent) {}
 
@@ -27,23 +36,33 @@ QVariant FaresTable::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (column == 0)
             return stop.distanceKm ? QVariant(QString::number(*stop.distanceKm)) : QVariant(QString());
+        if (grid_ == FareGrid::Ic)
+            return size_t(column) <= stop.icFares.size() ? QVariant(stop.icFares[size_t(column - 1)]) : QVariant(QString());
         return stop.fare(column);
     }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (column == 0)
         return role == Qt::BackgroundRole ? QVariant(QBrush(QColor(0xEE, 0xEE, 0xF6))) : QVariant();
+    if (grid_ == FareGrid::Ic)
+        return size_t(column) <= stop.icFares.size() ? freeRideMark(role, stop.icFares[size_t(column - 1)]) : QVariant();
     if (const auto fault = FareFault(stop.fare(column)))
         return marked(role, fault);
-    // Free rides stand out from the fares.
-    if (role == Qt::ForegroundRole && stop.fare(column) == -1)
-        return QBrush(QColor(0x00, 0x60, 0xC0));
-    return {};
+    return freeRideMark(role, stop.fare(column));
 }
 
 bool FaresTable::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    return role == Qt::EditRole && model_.setFareCell(index.row(), index.column(), value.toString());
+    return role == Qt::EditRole && model_.setFareCell(index.row(), index.column(), value.toString(), grid_);
+}
+
+void FaresTable::setGrid(FareGrid grid)
+{
+    if (grid == grid_)
+        return;
+    beginResetModel();
+    grid_ = grid;
+    endResetModel();
 }
 
 QVariant FaresTable::headerData(int section, Qt::Orientation orientation, int role) const

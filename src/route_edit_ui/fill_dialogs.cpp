@@ -2,6 +2,7 @@
 #include "route_edit_ui/fill_dialogs.h"
 
 #include <QDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -61,6 +62,31 @@ std::optional<DistanceFares> AskDistanceFares(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return DistanceFares{base->value(), km->value(), step->value()};
+}
+
+QStringList IcChoiceTexts()
+{
+    return {QObject::tr("IC運賃なし"), QObject::tr("現金から N 円引き"), QObject::tr("10円単位に切り捨てて N 円引き"), QObject::tr("IC運賃表")};
+}
+
+std::optional<lcd::IcRule> AskIcFromCash(QWidget* parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("IcFromCashDialog"));
+    dialog.setWindowTitle(QObject::tr("現金からIC運賃を作成"));
+    auto* form = new QFormLayout(&dialog);
+    auto* rule = new QComboBox;
+    rule->setObjectName(QStringLiteral("icRule"));
+    rule->addItems(IcChoiceTexts().mid(int(IcFares::Less), 2));
+    QSpinBox* yen = yenBox(10);
+    yen->setObjectName(QStringLiteral("icYen"));
+    form->addRow(QObject::tr("規則"), rule);
+    form->addRow(QObject::tr("N"), yen);
+    form->addRow(new QLabel(QObject::tr("各停留所で使われている整理券番号まで、IC運賃表を現金の運賃から作ります")));
+    form->addRow(okCancel(dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return lcd::IcRule{rule->currentIndex() == 0 ? lcd::IcRuleKind::Less : lcd::IcRuleKind::Floor10Less, yen->value()};
 }
 
 std::optional<std::vector<int>> ZoneFaresOf(const QString& text)

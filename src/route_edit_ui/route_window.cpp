@@ -2,6 +2,7 @@
 #include "route_edit_ui/route_window.h"
 
 #include "route_edit/route_checks.h"
+#include "route_edit/route_lcd.h"
 #include "route_edit_ui/board_trial.h"
 #include "route_edit_ui/fares_table.h"
 #include "route_edit_ui/fill_dialogs.h"
@@ -13,6 +14,8 @@
 #include "speech/voice.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,6 +30,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -128,6 +133,12 @@ RouteWindow::RouteWindow(QWidget* parent) : QMainWindow(parent)
     checkTimer->setInterval(100);
     connect(checkTimer, &QTimer::timeout, this, &RouteWindow::updateProblems);
     connect(&model_, &RouteModel::replaced, checkTimer, qOverload<>(&QTimer::start));
+    connect(&model_, &RouteModel::icChoiceChanged, checkTimer, qOverload<>(&QTimer::start));
+    connect(&model_, &RouteModel::icChoiceChanged, this, &RouteWindow::showIcChoice);
+    // Said once the view has let go of the editor that held the text.
+    connect(stops_, &StopsTable::refused, this, [this](const QString& why) {
+        QTimer::singleShot(0, this, [this, why] { showError(this, tr("この名前は入力できません: %1").arg(why)); });
+    });
     connect(&model_.undoStack(), &QUndoStack::cleanChanged, this, &RouteWindow::updateTitle);
     connect(&model_, &RouteModel::replaced, this, [this](RouteList which) {
         if (which == RouteList::Stops || which == RouteList::ColumnNames)
@@ -233,11 +244,11 @@ void RouteWindow::buildMenus()
             right = std::max(right, i.column());
         }
         if (right >= 1)
-            model_.setFreeRides(top, bottom, left, right);
+            model_.setFreeRides(top, bottom, left, right, fares_->grid());
     });
     add(edit, tr("この行の運賃を下の行へ写す(&W)"), "actionCopyDown", QKeySequence(), [this] {
         if (const int row = faresView_->currentIndex().row(); row >= 0)
-            model_.copyRowDown(row);
+            model_.copyRowDown(row, fares_->grid());
     });
     edit->addSeparator();
     allColumns_ = edit->addAction(tr("使っていないデータ列も表示"));
@@ -252,6 +263,9 @@ QWidget* RouteWindow::buildStopsPage()
     auto* layout = new QVBoxLayout(page);
     stopsView_ = tableView(stops_, QStringLiteral("stopsView"));
     stopsView_->horizontalHeader()->resizeSection(0, 180);
+    stopsView_->setColumnHidden(StopsTable::kNoColumn, true);
+    for (int k = 0; k < kLcdNameColumns; ++k)
+        stopsView_->horizontalHeader()->resizeSection(kFirstLcdNameColumn + k, 160);
     // Naming a data column: double-click its header.
     connect(stopsView_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
         const int column = StopsTable::dataColumnOf(section);
@@ -282,6 +296,44 @@ QWidget* RouteWindow::buildFaresPage()
     faresView_ = tableView(fares_, QStringLiteral("faresView"));
     faresView_->horizontalHeader()->setDefaultSectionSize(faresView_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
     faresView_->horizontalHeader()->resizeSection(0, faresView_->fontMetrics().horizontalAdvance(QStringLiteral("距離km00")));
+    // The IC fares of NNlcd.csv: none, a rule, or a table shown in the same grid as the cash fares.
+    auto* ic = new QHBoxLayout;
+    ic->addWidget(new QLabel(tr("IC運賃:")));
+    icChoice_ = new QComboBox(page);
+    icChoice_->setObjectName(QStringLiteral("icChoice"));
+    icChoice_->addItems(IcChoiceTexts());
+    connect(icChoice_, &QComboBox::activated, this, &RouteWindow::chooseIc);
+    ic->addWidget(icChoice_);
+    icYen_ = new QSpinBox(page);
+    icYen_->setObjectName(QStringLiteral("icYen"));
+    icYen_->setRange(0, 32767);
+    icYen_->setPrefix(QStringLiteral("N = "));
+    icYen_->setSuffix(tr(" 円"));
+    connect(icYen_, &QSpinBox::editingFinished, this, &RouteWindow::chooseIc);
+    ic->addWidget(icYen_);
+    showCash_ = new QRadioButton(tr("現金"), page);
+    showCash_->setObjectName(QStringLiteral("showCash"));
+    showIc_ = new QRadioButton(tr("IC"), page);
+    showIc_->setObjectName(QStringLiteral("showIc"));
+    auto* shown = new QButtonGroup(page);
+    shown->addButton(showCash_);
+    shown->addButton(showIc_);
+    showCash_->setChecked(true);
+    connect(showIc_, &QRadioButton::toggled, this, [this](bool on) { fares_->setGrid(on ? FareGrid::Ic : FareGrid::Cash); });
+    ic->addSpacing(16);
+    ic->addWidget(new QLabel(tr("表示:")));
+    ic->addWidget(showCash_);
+    ic->addWidget(showIc_);
+    icFromCash_ = button(tr("現金から作成..."), page, "icFromCash", [this] {
+        if (const auto rule = AskIcFromCash(this)) {
+            model_.fillIcFromCash(*rule);
+            showIc_->setChecked(true);
+        }
+    });
+    ic->addWidget(icFromCash_);
+    ic->addStretch();
+    layout->addLayout(ic);
+
     auto* buttons = new QHBoxLayout;
     const auto trigger = [this](const char* name) { return [this, name] { findChild<QAction*>(QLatin1String(name))->trigger(); }; };
     buttons->addWidget(button(tr("距離で計算..."), page, "fillDistance", trigger("actionFillDistance")));
@@ -375,6 +427,43 @@ void RouteWindow::showUnusedColumns(bool all)
         stopsView_->setColumnHidden(StopsTable::columnOfData(column), !all && !stops_->isUsed(column));
 }
 
+void RouteWindow::showIcChoice()
+{
+    const IcChoice& ic = model_.data().ic;
+    const QSignalBlocker blocked(icChoice_);
+    icChoice_->setCurrentIndex(int(ic.kind));
+    const bool rule = ic.kind == IcFares::Less || ic.kind == IcFares::Floor10Less;
+    icYen_->setVisible(rule);
+    if (rule)
+        icYen_->setValue(ic.yen);
+    const bool table = ic.kind == IcFares::Table;
+    showCash_->setEnabled(table);
+    showIc_->setEnabled(table);
+    icFromCash_->setEnabled(table);
+    if (!table)
+        showCash_->setChecked(true);
+}
+
+void RouteWindow::chooseIc()
+{
+    const auto kind = IcFares(icChoice_->currentIndex());
+    const bool rule = kind == IcFares::Less || kind == IcFares::Floor10Less;
+    const IcChoice choice{kind, rule ? icYen_->value() : 0};
+    if (model_.data().ic.kind == IcFares::Table && kind != IcFares::Table && model_.hasIcRows()) {
+        QMessageBox box(QMessageBox::Question, kTitle, tr("IC運賃表を削除しますか？"), QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("dropIcTableQuestion"));
+        QPushButton* drop = box.addButton(tr("削除する"), QMessageBox::DestructiveRole);
+        box.setEscapeButton(box.addButton(tr("キャンセル"), QMessageBox::RejectRole));
+        box.exec();
+        if (box.clickedButton() != drop) {
+            showIcChoice();
+            return;
+        }
+    }
+    model_.setIcChoice(choice);
+    showIcChoice();
+}
+
 void RouteWindow::newRoute()
 {
     RouteData data;
@@ -419,7 +508,23 @@ bool RouteWindow::saveTo(const RouteLocation& where)
     }
     // Announcements kept unread belong to the route they were opened with.
     const bool keep = tapeKept_ && location_ && location_->tapeFile() == where.tapeFile();
-    if (const QString error = SaveRoute(model_.data(), where, keep); !error.isEmpty()) {
+    // LCD data over a file that could not be read replaces it only when the author says so.
+    LcdSaving lcd;
+    if (const LcdFilePlan plan = PlanLcdFile(model_.data(), where.lcdFile());
+        plan.action == LcdFilePlan::Write && !plan.unreadable.isEmpty()) {
+        QMessageBox box(QMessageBox::Question, kTitle,
+            tr("%1 は読めないファイルです。\n%2\n\n編集した LCD のデータで置き換えますか？")
+                .arg(QDir::toNativeSeparators(where.lcdFile()), plan.unreadable),
+            QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("replaceLcdQuestion"));
+        QPushButton* replace = box.addButton(tr("置き換える"), QMessageBox::AcceptRole);
+        box.setEscapeButton(box.addButton(tr("キャンセル"), QMessageBox::RejectRole));
+        box.exec();
+        if (box.clickedButton() != replace)
+            return false;
+        lcd.replaceUnreadable = true;
+    }
+    if (const QString error = SaveRoute(model_.data(), where, keep, &lcd); !error.isEmpty()) {
         showError(this, error);
         return false;
     }
@@ -429,7 +534,10 @@ bool RouteWindow::saveTo(const RouteLocation& where)
     model_.markSaved();
     updateTitle();
     updateProblems();
-    statusBar()->showMessage(tr("%1 に保存しました").arg(QDir::toNativeSeparators(where.fareFile())), 5000);
+    QString saved = tr("%1 に保存しました").arg(QDir::toNativeSeparators(where.fareFile()));
+    if (lcd.removed)
+        saved += tr("。LCD のデータがなくなったため %1 を削除しました").arg(QDir::toNativeSeparators(where.lcdFile()));
+    statusBar()->showMessage(saved, 8000);
     return true;
 }
 
@@ -544,7 +652,7 @@ void RouteWindow::paste()
     const QString text = QApplication::clipboard()->text();
     const int row = std::max(0, at.row());
     const int column = std::max(0, at.column());
-    const QString why = page == StopsPage ? model_.pasteStops(row, column, text) : model_.pasteFares(row, column, text);
+    const QString why = page == StopsPage ? model_.pasteStops(row, column, text) : model_.pasteFares(row, column, text, fares_->grid());
     if (!why.isEmpty())
         showError(this, why);
 }

@@ -9,10 +9,14 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QListWidget;
+class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QAction;
+class QPushButton;
 
 namespace tarvelo {
 
@@ -64,6 +68,9 @@ private:
     void updateTitle();
     void updateProblems();
     void showUnusedColumns(bool all);
+    // The IC choice above the fares follows the route; a choice made there changes the route.
+    void showIcChoice();
+    void chooseIc();
     bool askToSave();
     bool saveTo(const RouteLocation& where);
     void copySelection();
@@ -86,6 +93,11 @@ private:
     QTableView* readingsView_ = nullptr;
     QListWidget* problems_ = nullptr;
     QAction* allColumns_ = nullptr;
+    QComboBox* icChoice_ = nullptr;
+    QSpinBox* icYen_ = nullptr;
+    QRadioButton* showCash_ = nullptr;
+    QRadioButton* showIc_ = nullptr;
+    QPushButton* icFromCash_ = nullptr;
     StopsTable* stops_ = nullptr;
     FaresTable* fares_ = nullptr;
     TapeTable* tape_ = nullptr;

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -134,6 +137,70 @@ TEST_F(RouteWindowTest, PasteFromTheClipboardAndSaveRefusedWithItsReason)
     EXPECT_FALSE(window.save());
     EXPECT_TRUE(message.contains(QStringLiteral("停留所2「本町〜」 名前: the name \"本町〜\" holds \"〜\" (U+301C)"))) << message.toStdString();
     EXPECT_EQ(bytesOf(dir.filePath("25.hy3")), before);
+}
+
+TEST_F(RouteWindowTest, LcdNamesOnTheStopsPageWriteAndRemoveTheirFile)
+{
+    QTableView* view = window.view(RouteWindow::StopsPage);
+    QAbstractItemModel* stops = view->model();
+    EXPECT_TRUE(view->isColumnHidden(kFirstLcdNameColumn - 1));
+    const QStringList heads = {"英語名", "中国語名", "韓国語名"};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(stops->headerData(kFirstLcdNameColumn + k, Qt::Horizontal).toString(), heads[k]);
+
+    EXPECT_FALSE(stops->setData(stops->index(0, kFirstLcdNameColumn), QStringLiteral("Chuo, Station"), Qt::EditRole));
+    QString message;
+    answerNextBox(QStringLiteral("OK"), &message);
+    QApplication::processEvents();
+    EXPECT_EQ(message, QStringLiteral("この名前は入力できません: NNlcd.csv の名前にカンマ（,）は使えません"));
+
+    ASSERT_TRUE(stops->setData(stops->index(0, kFirstLcdNameColumn), QStringLiteral("Chuo Station"), Qt::EditRole));
+    ASSERT_TRUE(window.save());
+    EXPECT_EQ(bytesOf(dir.filePath("25lcd.csv")), QByteArray("stop,1,Chuo Station\n"));
+    action("actionUndo")->trigger();
+    ASSERT_TRUE(window.save());
+    EXPECT_FALSE(QFile::exists(dir.filePath("25lcd.csv")));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("を削除しました")));
+}
+
+TEST_F(RouteWindowTest, IcChoiceSwitchesTheGridAndAsksBeforeDroppingTheTable)
+{
+    auto* choice = window.findChild<QComboBox*>(QStringLiteral("icChoice"));
+    auto* showIc = window.findChild<QRadioButton*>(QStringLiteral("showIc"));
+    ASSERT_TRUE(choice && showIc);
+    ASSERT_EQ(choice->count(), 4);
+    EXPECT_EQ(choice->itemText(1), QStringLiteral("現金から N 円引き"));
+    EXPECT_FALSE(showIc->isEnabled()) << "no table to show";
+    const auto choose = [&](int index) {
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+    };
+    choose(int(IcFares::Table));
+    ASSERT_TRUE(showIc->isEnabled());
+    showIc->setChecked(true);
+    QAbstractItemModel* fares = window.view(RouteWindow::FaresPage)->model();
+    EXPECT_EQ(fares->index(3, 2).data().toString(), QString()) << "an IC table of no rows";
+    ASSERT_TRUE(fares->setData(fares->index(3, 2), 170, Qt::EditRole));
+    EXPECT_EQ(fares->index(3, 2).data().toInt(), 170);
+    EXPECT_EQ(window.model().data().stops[3].fare(2), 180) << "the cash fare stays";
+
+    struct Case {
+        QString answer;
+        IcFares kind;
+    };
+    for (const Case& c : {Case{"キャンセル", IcFares::Table}, Case{"削除する", IcFares::Less}}) {
+        QString question;
+        answerNextBox(c.answer, &question);
+        choose(int(IcFares::Less));
+        EXPECT_EQ(question, QStringLiteral("IC運賃表を削除しますか？"));
+        EXPECT_EQ(window.model().data().ic.kind, c.kind) << c.answer.toStdString();
+        EXPECT_EQ(choice->currentIndex(), int(c.kind)) << c.answer.toStdString();
+    }
+    EXPECT_FALSE(window.model().hasIcRows());
+    EXPECT_EQ(fares->index(3, 2).data().toInt(), 180) << "the cash fares again";
+    action("actionUndo")->trigger();
+    EXPECT_EQ(choice->currentIndex(), int(IcFares::Table));
+    EXPECT_EQ(window.model().data().stops[3].icFares, (std::vector<std::int16_t>{0, 170}));
 }
 
 TEST(SpokenReadings, FollowTheReadingsTable)
