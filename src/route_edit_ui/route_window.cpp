@@ -324,13 +324,13 @@ QWidget* RouteWindow::buildFaresPage()
     ic->addWidget(new QLabel(tr("表示:")));
     ic->addWidget(showCash_);
     ic->addWidget(showIc_);
-    icFromCash_ = button(tr("現金から作成..."), page, "icFromCash", [this] {
+    // From no IC fares or a rule, the helper makes the route's IC fares a table.
+    ic->addWidget(button(tr("現金から作成..."), page, "icFromCash", [this] {
         if (const auto rule = AskIcFromCash(this)) {
             model_.fillIcFromCash(*rule);
             showIc_->setChecked(true);
         }
-    });
-    ic->addWidget(icFromCash_);
+    }));
     ic->addStretch();
     layout->addLayout(ic);
 
@@ -439,7 +439,6 @@ void RouteWindow::showIcChoice()
     const bool table = ic.kind == IcFares::Table;
     showCash_->setEnabled(table);
     showIc_->setEnabled(table);
-    icFromCash_->setEnabled(table);
     if (!table)
         showCash_->setChecked(true);
 }

@@ -16,7 +16,6 @@ class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QAction;
-class QPushButton;
 
 namespace tarvelo {
 
@@ -97,7 +96,6 @@ private:
     QSpinBox* icYen_ = nullptr;
     QRadioButton* showCash_ = nullptr;
     QRadioButton* showIc_ = nullptr;
-    QPushButton* icFromCash_ = nullptr;
     StopsTable* stops_ = nullptr;
     FaresTable* fares_ = nullptr;
     TapeTable* tape_ = nullptr;
