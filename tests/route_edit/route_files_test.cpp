@@ -14,18 +14,8 @@
 namespace tarvelo {
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test::bytesOf;
+using test::write;
 
 // Route 5 of two stops and one announcement, saved in dir.
 RouteData savedRoute(const QTemporaryDir& dir)

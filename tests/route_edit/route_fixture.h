@@ -1,9 +1,12 @@
-// route_fixture.h: small routes for the route editor's tests, built in a line.
+// route_fixture.h: small routes for the route editor's tests, built in a line, and the files they are saved in.
 #pragma once
 
 #include "route_edit/route_data.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -31,6 +34,20 @@ inline std::vector<std::vector<int>> Fares(const std::vector<RouteStop>& stops, 
             row.push_back(s.fare(t));
     }
     return table;
+}
+
+// A file's bytes, or "(missing)".
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+inline void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 } // namespace tarvelo::test

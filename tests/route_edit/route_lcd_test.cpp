@@ -12,18 +12,8 @@
 namespace tarvelo {
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test::bytesOf;
+using test::write;
 
 // Route 5 of three stops in dir, with the given NNlcd.csv beside it.
 QString routeWithLcd(const QTemporaryDir& dir, const QByteArray& lcd)
@@ -141,14 +131,29 @@ RouteData withTable()
     return d;
 }
 
+// An edit of the route withTable() and the LCD file text it leaves.
+struct LcdEdit {
+    const char* name;
+    void (*edit)(RouteModel&);
+    QByteArray after;
+};
+
+// The edit is one step, and undo and redo give back the text of before and after it.
+void checkUndoRedo(const LcdEdit& c, RouteModel& model)
+{
+    const QByteArray before = lcdText(model.data());
+    c.edit(model);
+    EXPECT_EQ(model.undoStack().count(), 1) << c.name;
+    EXPECT_EQ(lcdText(model.data()), c.after) << c.name;
+    model.undoStack().undo();
+    EXPECT_EQ(lcdText(model.data()), before) << c.name;
+    model.undoStack().redo();
+    EXPECT_EQ(lcdText(model.data()), c.after) << c.name;
+}
+
 TEST(RouteLcdEdits, EachIsOneStepThatUndoesAndRedoes)
 {
-    struct Case {
-        const char* name;
-        void (*edit)(RouteModel&);
-        QByteArray after;
-    };
-    const Case cases[] = {
+    const LcdEdit cases[] = {
         {"English name", [](RouteModel& m) { m.setStopCell(1, kFirstLcdNameColumn, "Honmachi"); },
             "stop,1,Ekimae\nstop,2,Honmachi\nic,1,160\nic,2,160,150\nic,3,210,-1,0\n"},
         {"names pasted", [](RouteModel& m) { m.pasteStops(0, kFirstLcdNameColumn, "\t站前\t역전\n"); },
@@ -168,19 +173,12 @@ TEST(RouteLcdEdits, EachIsOneStepThatUndoesAndRedoes)
             "stop,1,Ekimae\nic,1,160\nic,2,-1,-1\nic,3,-1,-1,0\n"},
         {"IC row copied down", [](RouteModel& m) { m.copyRowDown(0, FareGrid::Ic); }, "stop,1,Ekimae\nic,1,160\nic,2,160\nic,3,160\n"},
     };
-    for (const Case& c : cases) {
+    for (const LcdEdit& c : cases) {
         RouteModel model;
         model.reset(withTable());
-        const QByteArray before = lcdText(model.data());
         const QByteArray cash = FareFileOfStops(model.data().stops).bytes;
-        c.edit(model);
-        EXPECT_EQ(model.undoStack().count(), 1) << c.name;
-        EXPECT_EQ(lcdText(model.data()), c.after) << c.name;
+        checkUndoRedo(c, model);
         EXPECT_EQ(FareFileOfStops(model.data().stops).bytes, cash) << c.name << ": the cash fares stay";
-        model.undoStack().undo();
-        EXPECT_EQ(lcdText(model.data()), before) << c.name;
-        model.undoStack().redo();
-        EXPECT_EQ(lcdText(model.data()), c.after) << c.name;
     }
 }
 
@@ -202,24 +200,15 @@ TEST(RouteLcdEdits, FromCashWithoutATableSwitchesToOne)
 
 TEST(RouteLcdEdits, RowsRenumberWithTheirStops)
 {
-    struct Case {
-        const char* name;
-        void (*edit)(RouteModel&);
-        QByteArray after;
-    };
-    const Case cases[] = {
+    const LcdEdit cases[] = {
         {"insert", [](RouteModel& m) { m.insertStops(1, 1); }, "stop,1,Ekimae\nic,1,160\nic,3,160,150\nic,4,210,-1,0\n"},
         {"remove", [](RouteModel& m) { m.removeStops(0, 1); }, "ic,1,160,150\nic,2,210,-1,0\n"},
         {"move down", [](RouteModel& m) { m.moveStop(0, 1); }, "stop,2,Ekimae\nic,1,160,150\nic,2,160\nic,3,210,-1,0\n"},
     };
-    for (const Case& c : cases) {
+    for (const LcdEdit& c : cases) {
         RouteModel model;
         model.reset(withTable());
-        const QByteArray before = lcdText(model.data());
-        c.edit(model);
-        EXPECT_EQ(lcdText(model.data()), c.after) << c.name;
-        model.undoStack().undo();
-        EXPECT_EQ(lcdText(model.data()), before) << c.name;
+        checkUndoRedo(c, model);
     }
 }
 
