@@ -73,6 +73,7 @@ enum class IcFares { None, Less, Floor10Less, Table };
 struct IcChoice {
     IcFares kind = IcFares::None;
     int yen = 0; // a rule's yen off the cash fare
+    bool byRule() const { return kind == IcFares::Less || kind == IcFares::Floor10Less; }
     bool operator==(const IcChoice&) const = default;
 };
 

@@ -48,7 +48,7 @@ lcd::LcdExtra LcdExtraOf(const RouteData& route)
         if (route.ic.kind == IcFares::Table && !stop.icFares.empty())
             extra.icTable.emplace(int(i + 1), stop.icFares);
     }
-    if (route.ic.kind == IcFares::Less || route.ic.kind == IcFares::Floor10Less)
+    if (route.ic.byRule())
         extra.rule = lcd::IcRule{route.ic.kind == IcFares::Less ? lcd::IcRuleKind::Less : lcd::IcRuleKind::Floor10Less, route.ic.yen};
     return extra;
 }

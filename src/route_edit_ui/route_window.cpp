@@ -432,9 +432,8 @@ void RouteWindow::showIcChoice()
     const IcChoice& ic = model_.data().ic;
     const QSignalBlocker blocked(icChoice_);
     icChoice_->setCurrentIndex(int(ic.kind));
-    const bool rule = ic.kind == IcFares::Less || ic.kind == IcFares::Floor10Less;
-    icYen_->setVisible(rule);
-    if (rule)
+    icYen_->setVisible(ic.byRule());
+    if (ic.byRule())
         icYen_->setValue(ic.yen);
     const bool table = ic.kind == IcFares::Table;
     showCash_->setEnabled(table);
@@ -446,8 +445,9 @@ void RouteWindow::showIcChoice()
 void RouteWindow::chooseIc()
 {
     const auto kind = IcFares(icChoice_->currentIndex());
-    const bool rule = kind == IcFares::Less || kind == IcFares::Floor10Less;
-    const IcChoice choice{kind, rule ? icYen_->value() : 0};
+    IcChoice choice{kind, 0};
+    if (choice.byRule())
+        choice.yen = icYen_->value();
     if (model_.data().ic.kind == IcFares::Table && kind != IcFares::Table && model_.hasIcRows()) {
         QMessageBox box(QMessageBox::Question, kTitle, tr("IC運賃表を削除しますか？"), QMessageBox::NoButton, this);
         box.setObjectName(QStringLiteral("dropIcTableQuestion"));
