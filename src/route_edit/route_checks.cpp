@@ -63,10 +63,11 @@ void checkLcd(const RouteData& route, std::vector<RouteProblem>& problems)
         const int last = LastTicketInUse(route.stops, i);
         const size_t have = route.stops[i].icFares.size();
         if (last > 0 && have == 0)
-            problems.push_back({RoutePage::Fares, int(i), 1, stopLabel(route, i) + QStringLiteral(" IC運賃: 行がありません")});
+            problems.push_back({RoutePage::Fares, int(i), 1, stopLabel(route, i) + QStringLiteral(" IC運賃: 行がありません"), false, true});
         else if (have < size_t(last))
             problems.push_back({RoutePage::Fares, int(i), int(have) + 1,
-                stopLabel(route, i) + QStringLiteral(" IC運賃: 整理券%1までしかありません（整理券%2まで使われています）").arg(have).arg(last)});
+                stopLabel(route, i) + QStringLiteral(" IC運賃: 整理券%1までしかありません（整理券%2まで使われています）").arg(have).arg(last),
+                false, true});
     }
 }
 

@@ -20,6 +20,7 @@ struct RouteProblem {
     QString text;
     // The board would not take the files, or they cannot be written: saving is refused.
     bool refusesSave = false;
+    bool icGrid = false; // a fares page problem of the IC table rather than the cash fares
 };
 
 // The route number as the board looks it up: at most five digits without leading zeros.

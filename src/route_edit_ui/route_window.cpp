@@ -101,6 +101,8 @@ RouteWindow::RouteWindow(QWidget* parent) : QMainWindow(parent)
         const int row = item->data(Qt::UserRole + 1).toInt();
         const int column = item->data(Qt::UserRole + 2).toInt();
         pages_->setCurrentIndex(page);
+        if (page == FaresPage)
+            (item->data(Qt::UserRole + 3).toBool() ? showIc_ : showCash_)->setChecked(true);
         if (row >= 0) {
             QTableView* v = view(Page(page));
             const int shown = page == StopsPage && column < 0 ? 0 : std::max(0, column);
@@ -417,6 +419,7 @@ void RouteWindow::updateProblems()
         item->setData(Qt::UserRole, int(p.page));
         item->setData(Qt::UserRole + 1, p.row);
         item->setData(Qt::UserRole + 2, p.page == RoutePage::Stops && p.column > 1 ? StopsTable::columnOfData(p.column) : p.column);
+        item->setData(Qt::UserRole + 3, p.icGrid);
     }
     problems_->setVisible(problems_->count() > 0);
 }

@@ -59,9 +59,9 @@ TEST(RouteChecks, EachProblemNamesItsPlace)
         {"announcement without CP932", [](RouteData& d) { d.tape[0].entry.Text = "～〜"; }, "5",
             {RoutePage::Announcements, 0, 0, "放送1行目 文: Shift-JIS(CP932)で書くと「～～」と読み戻されます", true}},
         {"IC table without a row", [](RouteData& d) { icTable(d); d.stops[2].icFares.clear(); }, "5",
-            {RoutePage::Fares, 2, 1, "停留所3「車庫」 IC運賃: 行がありません", false}},
+            {RoutePage::Fares, 2, 1, "停留所3「車庫」 IC運賃: 行がありません", false, true}},
         {"IC row shorter than the tickets in use", [](RouteData& d) { icTable(d); d.stops[2].icFares.pop_back(); }, "5",
-            {RoutePage::Fares, 2, 3, "停留所3「車庫」 IC運賃: 整理券2までしかありません（整理券3まで使われています）", false}},
+            {RoutePage::Fares, 2, 3, "停留所3「車庫」 IC運賃: 整理券2までしかありません（整理券3まで使われています）", false, true}},
         {"IC table of no rows", [](RouteData& d) { d.ic = {IcFares::Table, 0}; }, "5",
             {RoutePage::Fares, -1, -1, "IC運賃表が空です。このままでは IC 運賃なしで保存されます", false}},
         {"Chinese name without English", [](RouteData& d) { d.stops[0].lcdNames.chinese = "站前"; }, "5",
@@ -84,6 +84,7 @@ TEST(RouteChecks, EachProblemNamesItsPlace)
         EXPECT_EQ(p.column, c.problem.column) << c.name;
         EXPECT_EQ(p.text, c.problem.text) << c.name;
         EXPECT_EQ(p.refusesSave, c.problem.refusesSave) << c.name;
+        EXPECT_EQ(p.icGrid, c.problem.icGrid) << c.name;
     }
 }
 
