@@ -33,7 +33,7 @@ TEST_P(SampleRoundTrip, SavedUnchangedIsByteIdentical)
 {
     QTemporaryDir dir;
     const QString route = QString::number(GetParam());
-    const QStringList files = {route + ".hy3", route + "tp.csv", "readings.csv"};
+    const QStringList files = {route + ".hy3", route + "tp.csv", route + "lcd.csv", "readings.csv"};
     for (const QString& f : files)
         ASSERT_TRUE(QFile::copy(QStringLiteral(TARVELO_SAMPLES_DIR "/") + f, dir.filePath(f)));
 
