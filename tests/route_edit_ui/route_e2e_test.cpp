@@ -42,7 +42,8 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             GTEST_SKIP() << "no X server or session bus (ctest runs this test under xvfb-run and dbus-run-session)";
         windowManager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(waitFor([] { return RunTool("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
+        // openbox takes seconds to come up on a machine busy with a parallel test run
+        ASSERT_TRUE(waitFor([] { return RunTool("wmctrl", {"-m"}).has_value(); }, 30000)) << "no window manager";
         // The programs as installed side by side, in a folder of the test's own: the simulator's
         // settings file lives beside it.
         for (const QString& file : {QStringLiteral(TARVELO_ROUTE), QStringLiteral(TARVELO_EXECUTABLE), QStringLiteral(TARVELO_COMPANION)})

@@ -137,7 +137,8 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "no X server (ctest runs this test under xvfb-run)";
         windowManager.start(QStringLiteral("openbox"), {});
-        ASSERT_TRUE(waitFor([] { return RunTool("wmctrl", {"-m"}).has_value(); }, 10000)) << "no window manager";
+        // openbox takes seconds to come up on a machine busy with a parallel test run
+        ASSERT_TRUE(waitFor([] { return RunTool("wmctrl", {"-m"}).has_value(); }, 30000)) << "no window manager";
         // The settings file lives beside the executable: a copy of it, with the library it finds
         // beside itself, in a folder of the test's own.
         executable = home.filePath(QStringLiteral("tarvelo"));
