@@ -2,7 +2,7 @@
 // the cap, a descriptor handed on as it was opened, and names that are not valid UTF-8.
 #include "common/bounded_child.h"
 #include "common/outside_file.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // plugin_functions_test.cpp: the library's four plug-in functions as the options page and the display update call them.
 #include "common/bounded_child.h"
 #include "common/cp932.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "companion/Trv4Res.h"
 #include "companion/ticket/plugin_cache.h"
 #include "ticket_fixture.h"

@@ -2,7 +2,7 @@
 #include "console/panel_picture_file.h"
 
 #include "common/bounded_child.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "console_fixture.h"
 
 #include <QBuffer>

@@ -3,7 +3,7 @@
 
 #include "common/bounded_child.h"
 #include "common/recording_sink.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "fare_fixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // hy3tool_files_test.cpp: hy3tool given what cannot be its input (pipes, devices, folders, huge
 // sparse files) and names that are not valid UTF-8, run as a program with a memory limit and a deadline.
 #include "common/bounded_child.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // route_files_test.cpp: the route's files opened and saved: the samples byte for byte, the board's refusals, and saves that would not read back.
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "route_edit/route_checks.h"
 #include "route_edit/route_codec.h"
 #include "route_edit/route_files.h"

@@ -1,7 +1,7 @@
 // settings_file_test.cpp: SaveIni and LoadIni end to end: round trip, restore order, failures and their messages.
 #include "common/bounded_child.h"
 #include "common/recording_sink.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "options/option_store.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"

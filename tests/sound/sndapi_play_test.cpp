@@ -3,7 +3,7 @@
 #include "sound/snd_api.h"
 
 #include "common/bounded_child.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "common/ui_wait.h"
 #include "sound/channel_sound.h"
 #include "sound/midi_bytes.h"

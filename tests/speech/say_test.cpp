@@ -5,7 +5,7 @@
 
 #include "common/bounded_child.h"
 #include "common/cp932.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "speech/reading/reading_file.h"
 #include "tape/file.h"
 

@@ -16,7 +16,7 @@
 
 #include "common/cp932.h"
 #include "common/etched_caption.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "common/ui_wait.h"
 #include "options/option_store.h"
 #include "sound/wave_fixture.h"

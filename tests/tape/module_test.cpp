@@ -4,7 +4,7 @@
 #include "tape/services.h"
 
 #include "common/bounded_child.h"
-#include "common/special_files.h"
+#include "common/hostile_stand_ins.h"
 #include "options/option_store.h"
 #include "speech/reading/reading_file.h"
 #include "tape/file.h"

@@ -1,4 +1,4 @@
-// special_files.h: what may stand where a file is expected: a pipe, a link to an endless device,
+// hostile_stand_ins.h: what may stand where a file is expected: a pipe, a link to an endless device,
 // a folder, a sparse file far beyond any reader's cap; and a folder whose name is not valid UTF-8;
 // made in a test's temporary folder.
 #pragma once
