@@ -28,6 +28,9 @@ const QString kSentence = QStringLiteral("次は、市役所前です。お降�
 // The tap stamps the first output sample louder than this.
 constexpr int kAudible = 500;
 
+// Each announcement comes after the program has sat idle for a while, as between two stops.
+constexpr auto kIdle = std::chrono::milliseconds(300);
+
 std::atomic<bool> g_armed{false};
 std::atomic<Clock::rep> g_heard{0};
 
@@ -77,6 +80,11 @@ void BM_TapeSpeakToFirstSound(benchmark::State& state, tarvelo::SpeechKind engin
     }
     const int tap = tarvelo::MixerAddTap(listen);
     for (auto _ : state) {
+        const Clock::time_point idleUntil = Clock::now() + kIdle;
+        while (Clock::now() < idleUntil) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         g_heard = 0;
         g_armed = true;
         const Clock::time_point start = Clock::now();

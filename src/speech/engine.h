@@ -25,6 +25,9 @@ public:
     // The route author's readings (readings.csv), read before the built-in corrections and
     // the engine's own reader; null for none. An engine that reads nothing ignores them.
     virtual void setAuthorReadings(std::shared_ptr<const ReadingDictionary>) {}
+    // Announcements are to come: the engine may get ready for them ahead of the first, making
+    // nothing until it is asked to speak. An engine that needs no time to start ignores it.
+    virtual void prepare() {}
 };
 
 } // namespace tarvelo

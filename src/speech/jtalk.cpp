@@ -9,21 +9,15 @@
 namespace tarvelo {
 namespace {
 
-const QString kTextFile = QStringLiteral("piece.txt");
-const QString kWaveFile = QStringLiteral("piece.wav");
 constexpr int kPieceTimeoutMs = 60000;
 // How often a made piece looks whether the stream wants the next one: well within the
 // few seconds it holds ahead, less than a sentence takes to make.
 constexpr int kWantedCheckMs = 100;
 
-// The piece open_jtalk has just ended with `exitCode` and `status`, read from its wave file
-// and its silences trimmed; nullopt when the run failed.
-std::optional<SpeechWave> pieceWave(const QTemporaryDir& dir, int exitCode, QProcess::ExitStatus status,
-                                    JTalkJoins& joins, const QString& piece, bool first)
+// The piece `run` has made, its silences trimmed; nullopt when the run failed.
+std::optional<SpeechWave> pieceWave(const JTalkRun& run, JTalkJoins& joins, const QString& piece, bool first)
 {
-    if (status != QProcess::NormalExit || exitCode != 0)
-        return std::nullopt;
-    std::optional<SpeechWave> wave = ReadSpeechWave(dir.filePath(kWaveFile));
+    std::optional<SpeechWave> wave = run.wave();
     if (wave)
         joins.trim(*wave, piece, first);
     return wave;
@@ -43,20 +37,14 @@ QStringList JTalkArguments(const QString& textFile, const QString& wavFile, cons
 
 bool JTalkSynthesize(const QString& text, const SpeechSettings& settings, const SpeechSink& sink)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return false;
     bool first = true;
     JTalkJoins joins(settings.speed);
     for (const QString& piece : SplitSpeechPieces(text)) {
-        if (!WriteJTalkText(dir.filePath(kTextFile), piece))
+        JTalkRun run(settings);
+        run.say(piece);
+        if (!run.waitForDone(kPieceTimeoutMs))
             return false;
-        QProcess process;
-        StartJTalk(process, JTalkArguments(dir.filePath(kTextFile), dir.filePath(kWaveFile), settings));
-        if (!process.waitForFinished(kPieceTimeoutMs))
-            return false;
-        const std::optional<SpeechWave> part
-            = pieceWave(dir, process.exitCode(), process.exitStatus(), joins, piece, first);
+        const std::optional<SpeechWave> part = pieceWave(run, joins, piece, first);
         if (!part || !sink(part->rate, part->samples.data(), int(part->samples.size())))
             return false;
         first = first && part->samples.empty();
@@ -69,19 +57,20 @@ JTalkVoice::JTalkVoice()
     wanted_.setSingleShot(true);
     wanted_.setInterval(kWantedCheckMs);
     connect(&wanted_, &QTimer::timeout, this, &JTalkVoice::startNextWhenWanted);
+    readyLater_.setSingleShot(true);
+    readyLater_.setInterval(0);
+    connect(&readyLater_, &QTimer::timeout, this, &JTalkVoice::makeReady);
 }
 
 JTalkVoice::~JTalkVoice()
 {
-    stop();
+    disarm();
+    halt();
 }
 
 void JTalkVoice::speak(const QString& text, const SpeechSettings& settings)
 {
-    stop();
-    dir_ = std::make_unique<QTemporaryDir>();
-    if (!dir_->isValid())
-        return;
+    halt();
     settings_ = settings;
     pending_ = SplitSpeechPieces(text);
     joins_ = JTalkJoins(settings.speed);
@@ -90,31 +79,28 @@ void JTalkVoice::speak(const QString& text, const SpeechSettings& settings)
 
 void JTalkVoice::startNext()
 {
-    if (pending_.isEmpty() || !dir_)
+    if (pending_.isEmpty())
         return;
     current_ = pending_.takeFirst();
-    if (!WriteJTalkText(dir_->filePath(kTextFile), current_)) {
-        endSynthesis();
-        return;
-    }
-    process_ = new QProcess(this);
-    connect(process_, &QProcess::finished, this, &JTalkVoice::pieceDone);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            pieceDone(-1, QProcess::CrashExit);
-    });
-    StartJTalk(*process_, JTalkArguments(dir_->filePath(kTextFile), dir_->filePath(kWaveFile), settings_));
+    // The ready run serves the first piece it fits; made again once this announcement is made.
+    readyLater_.stop();
+    if (ready_ && ready_->fits(settings_))
+        run_ = std::move(ready_);
+    else
+        run_ = std::make_unique<JTalkRun>(settings_);
+    connect(run_.get(), &JTalkRun::done, this, &JTalkVoice::pieceDone);
+    run_->say(current_);
 }
 
-void JTalkVoice::pieceDone(int exitCode, QProcess::ExitStatus status)
+void JTalkVoice::pieceDone()
 {
-    QProcess* process = std::exchange(process_, nullptr);
-    if (!process)
+    std::unique_ptr<JTalkRun> run = std::move(run_);
+    if (!run)
         return;
-    process->disconnect(this);
-    process->deleteLater();
-    const std::optional<SpeechWave> wave
-        = pieceWave(*dir_, exitCode, status, joins_, current_, take_ == 0);
+    run->disconnect(this);
+    const std::optional<SpeechWave> wave = pieceWave(*run, joins_, current_, take_ == 0);
+    // Its process has ended; the run goes once this signal of it has returned.
+    run.release()->deleteLater();
     SpeechStream& stream = SpeechStream::instance();
     if (wave && take_ == 0)
         take_ = stream.begin(wave->rate);
@@ -131,6 +117,7 @@ void JTalkVoice::startNextWhenWanted()
     SpeechStream& stream = SpeechStream::instance();
     if (stream.currentTake() != take_) {
         pending_.clear();
+        makeReady();
         return;
     }
     if (stream.wantsMore(take_))
@@ -144,26 +131,52 @@ void JTalkVoice::endSynthesis()
 {
     pending_.clear();
     SpeechStream::instance().finish(take_);
+    makeReady();
 }
 
-void JTalkVoice::stop()
+// Ends the announcement being made and its playback; the ready run stays.
+void JTalkVoice::halt()
 {
     pending_.clear();
     wanted_.stop();
-    if (QProcess* process = std::exchange(process_, nullptr)) {
-        process->disconnect(this);
-        process->kill();
-        process->waitForFinished(1000);
-        delete process;
-    }
+    run_.reset();
     if (take_ != 0 && SpeechStream::instance().currentTake() == take_)
         SpeechStream::instance().halt();
     take_ = 0;
 }
 
+void JTalkVoice::stop()
+{
+    halt();
+    if (armed_ && !ready_)
+        readyLater_.start();
+}
+
+void JTalkVoice::arm(const SpeechSettings& settings)
+{
+    armed_ = settings;
+    if (ready_ && !ready_->fits(settings))
+        ready_.reset();
+    if (!run_ && pending_.isEmpty())
+        makeReady();
+}
+
+void JTalkVoice::disarm()
+{
+    armed_.reset();
+    readyLater_.stop();
+    ready_.reset();
+}
+
+void JTalkVoice::makeReady()
+{
+    if (armed_ && !(ready_ && ready_->fits(*armed_)))
+        ready_ = std::make_unique<JTalkRun>(*armed_);
+}
+
 bool JTalkVoice::speaking() const
 {
-    return process_ != nullptr || !pending_.isEmpty() || (take_ != 0 && SpeechStream::instance().playing(take_));
+    return run_ != nullptr || !pending_.isEmpty() || (take_ != 0 && SpeechStream::instance().playing(take_));
 }
 
 } // namespace tarvelo

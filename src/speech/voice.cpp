@@ -28,13 +28,22 @@ void SpeechVoice::speak(const QString& text)
     speakWith(text, settings_);
 }
 
+namespace {
+
+// A voice file that has gone missing leaves espeak-ng speaking rather than nothing; so does a
+// pipe or a device in its place, which open_jtalk would wait on until its timeout.
+bool jtalkCanSpeak(const SpeechSettings& settings)
+{
+    return settings.usesJTalk() && OutsideFile(settings.voiceFile()).isOpen();
+}
+
+} // namespace
+
 void SpeechVoice::speakWith(const QString& text, const SpeechSettings& settings)
 {
     stop();
     SpeechStream::instance().setVolume(settings.volume);
-    // A voice file that has gone missing leaves espeak-ng speaking rather than nothing; so does a
-    // pipe or a device in its place, which open_jtalk would wait on until its timeout.
-    if (settings.usesJTalk() && OutsideFile(settings.voiceFile()).isOpen())
+    if (jtalkCanSpeak(settings))
         jtalk_.speak(JTalkText(FixReadings(text, SpeechKind::JTalk, authorReadings_.get())), settings);
     else
         espeak_->speak(EspeakText(FixReadings(text, SpeechKind::Espeak, authorReadings_.get())), settings);
@@ -56,10 +65,28 @@ void SpeechVoice::setAuthorReadings(std::shared_ptr<const ReadingDictionary> rea
     authorReadings_ = std::move(readings);
 }
 
+void SpeechVoice::prepare()
+{
+    prepared_ = true;
+    armJTalk();
+}
+
+// The ready open_jtalk follows the settings the announcements are spoken with.
+void SpeechVoice::armJTalk()
+{
+    if (!prepared_)
+        return;
+    if (jtalkCanSpeak(settings_))
+        jtalk_.arm(settings_);
+    else
+        jtalk_.disarm();
+}
+
 void SpeechVoice::setSettings(const SpeechSettings& settings)
 {
     settings_ = ClampSpeechSettings(settings);
     SaveSpeechSettings(settings_);
+    armJTalk();
 }
 
 void SpeechVoice::settingsDialog(QWidget* owner, const QString& title)

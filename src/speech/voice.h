@@ -23,6 +23,8 @@ public:
     // The voice dialog; its OK keeps the settings for the following speech and stores them.
     void settingsDialog(QWidget* owner, const QString& title) override;
     void setAuthorReadings(std::shared_ptr<const ReadingDictionary> readings) override;
+    // With Open JTalk, keeps an open_jtalk ready for the next announcement from now on.
+    void prepare() override;
 
     // Speaks with the given settings instead of the current ones (the dialog's "試聴").
     void speakWith(const QString& text, const SpeechSettings& settings);
@@ -32,11 +34,13 @@ public:
 
 private:
     SpeechVoice(std::unique_ptr<EspeakVoice> espeak, const SpeechSettings& settings);
+    void armJTalk();
 
     std::unique_ptr<EspeakVoice> espeak_;
     JTalkVoice jtalk_;
     SpeechSettings settings_;
     std::shared_ptr<const ReadingDictionary> authorReadings_;
+    bool prepared_ = false;
 };
 
 } // namespace tarvelo

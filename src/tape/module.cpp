@@ -81,6 +81,7 @@ void TapeLoad(const QString& folder, const QString& route)
         std::optional<ReadingFile> readings = LoadReadingFile(folder);
         g_VoiceEngine->setAuthorReadings(
             readings ? std::make_shared<const ReadingDictionary>(std::move(readings->dictionary)) : nullptr);
+        g_VoiceEngine->prepare();
     }
     if (g_VoiceAvailable) {
         TapeGroupState().setEnabled(true);

@@ -9,19 +9,54 @@
 #include "speech/reading/reading_file.h"
 #include "tape/file.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 namespace tarvelo {
 namespace {
+
+// A process's state letter ('Z' for a zombie), or 0 once it is gone.
+char processState(const QString& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && close + 2 < line.size() ? line[close + 2] : 0;
+}
+
+// The wave file of the open_jtalk that process `parent` runs to make speech (not to read a
+// text: that one writes to /dev/null), with its process id; empty while there is none.
+std::pair<QString, QString> synthesisChildOf(qint64 parent)
+{
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+        const qsizetype wave = arguments.indexOf("-ow") + 1;
+        if (rest.size() > 1 && rest[1].toLongLong() == parent && arguments.value(0).endsWith("open_jtalk")
+            && wave > 0 && arguments.value(wave) != "/dev/null")
+            return {pid, QString::fromUtf8(arguments.value(wave))};
+    }
+    return {};
+}
 
 struct SayRun {
     int status = -1;
@@ -202,6 +237,35 @@ TEST_F(Say, WritesTheSpeechToAWaveFile)
                                                          [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); })));
         EXPECT_GT(peak, 2000);
     }
+}
+
+// tarvelo-say killed while open_jtalk makes a long piece takes the run with it: the run never
+// gets to write its wave.
+TEST_F(Say, OpenJTalkEndsWithTheProgram)
+{
+    if (!MeiInstalled())
+        GTEST_SKIP() << "the Mei voice is not installed";
+    QString text; // one piece, many seconds of speech to make
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("市役所前の");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tmp")));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp"))); // what the killed program leaves
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TARVELO_SAY), {"--engine", "jtalk", "-o", dir.filePath(QStringLiteral("out.wav")), text});
+    ASSERT_TRUE(p.waitForStarted());
+    std::pair<QString, QString> child;
+    for (QDeadlineTimer deadline(30000); child.first.isEmpty() && !deadline.hasExpired(); QThread::msleep(2))
+        child = synthesisChildOf(p.processId());
+    ASSERT_FALSE(child.first.isEmpty()) << "tarvelo-say started no synthesis";
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGKILL), 0);
+    ASSERT_TRUE(p.waitForFinished());
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && processState(child.first) != 0
+                                         && processState(child.first) != 'Z';)
+        QThread::msleep(10);
+    EXPECT_EQ(QFileInfo(child.second).size(), 0) << "the run went on after the program had ended";
 }
 
 } // namespace

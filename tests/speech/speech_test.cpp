@@ -251,10 +251,11 @@ private:
     std::vector<int> peaks_;
 };
 
-// The open_jtalk processes this test program has started and not yet reaped (zombies count).
-int synthesisProcesses()
+// The open_jtalk processes this test program has started and not yet reaped (zombies count),
+// by process id.
+QStringList synthesisProcessIds()
 {
-    int count = 0;
+    QStringList ids;
     const QString self = QString::number(getpid());
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -265,9 +266,25 @@ int synthesisProcesses()
         const QString name = line.mid(line.indexOf(u'(') + 1, close - line.indexOf(u'(') - 1);
         const QStringList rest = line.mid(close + 2).split(u' ');
         if (name == QStringLiteral("open_jtalk") && rest.size() > 1 && rest[1] == self)
-            ++count;
+            ids << pid;
     }
-    return count;
+    return ids;
+}
+
+int synthesisProcesses()
+{
+    return int(synthesisProcessIds().size());
+}
+
+// The arguments process `pid` was started with.
+QStringList commandLineOf(const QString& pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments = QString::fromUtf8(file.readAll()).split(QChar(0));
+    arguments.removeLast(); // after the last argument's end
+    return arguments;
 }
 
 // A one-entry announcement file in folder.
@@ -525,6 +542,57 @@ TEST_F(Speech, LongAnnouncementIsMadeOnlyALittleAheadOfItsPlaying)
         voice->stop();
         MixerRemoveTap(tap);
     }
+}
+
+// Prepared, Open JTalk keeps one open_jtalk waiting, with the voice settings, while no
+// announcement is being made: it makes nothing and is heard nothing until an announcement gives
+// it its first piece; another waits once that announcement is made, and once a stop has
+// returned. A stop leaves none of the announcement's running; the voice's end leaves none.
+TEST_F(Speech, PreparedOpenJTalkWaitsForTheNextAnnouncement)
+{
+    if (!MeiInstalled())
+        GTEST_SKIP() << kNoMei;
+    SpeechSettings s = DefaultSpeechSettings();
+    s.engine = SpeechKind::Espeak;
+    std::unique_ptr<SpeechVoice> voice = SpeechVoice::create(s);
+    ASSERT_TRUE(voice);
+    voice->prepare();
+    EXPECT_EQ(synthesisProcesses(), 0) << "espeak-ng needs no process";
+
+    s.engine = SpeechKind::JTalk;
+    voice->setSettings(s);
+    const QStringList waiting = synthesisProcessIds();
+    ASSERT_EQ(waiting.size(), 1);
+    Listener listener;
+    QTest::qWait(300);
+    EXPECT_EQ(listener.take(), 0) << "the waiting run was heard";
+    EXPECT_EQ(synthesisProcessIds(), waiting) << "the waiting run ended by itself";
+
+    voice->speak(QStringLiteral("次は終点です"));
+    EXPECT_EQ(synthesisProcessIds(), waiting) << "the first piece went to a new run";
+    EXPECT_TRUE(listener.waitForSound(5000));
+    UiWait(10000, [&] { return !voice->status(); });
+    const QStringList next = synthesisProcessIds();
+    ASSERT_EQ(next.size(), 1) << "none waits once the announcement is made";
+    EXPECT_NE(next, waiting);
+
+    s.speed = 150;
+    voice->setSettings(s);
+    const QStringList faster = synthesisProcessIds();
+    ASSERT_EQ(faster.size(), 1);
+    EXPECT_TRUE(commandLineOf(faster[0]).join(u' ').contains(QStringLiteral("-r 1.5"))) << commandLineOf(faster[0]).join(u' ').toStdString();
+
+    QString text;
+    for (int i = 0; i < 6; ++i)
+        text += QStringLiteral("次は、市役所前です。お降りの方はお知らせください。");
+    voice->speak(text);
+    EXPECT_TRUE(listener.waitForSound(5000));
+    voice->stop();
+    EXPECT_EQ(synthesisProcesses(), 0);
+    UiWait(1000, [] { return synthesisProcesses() == 1; });
+    EXPECT_EQ(synthesisProcesses(), 1) << "none waits after the stop";
+    voice.reset();
+    EXPECT_EQ(synthesisProcesses(), 0);
 }
 
 // The speech channel holds the audio device open while a take plays, through a gap between

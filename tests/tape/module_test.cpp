@@ -34,6 +34,7 @@ struct Calls {
     std::vector<QString> spoken;
     int stops = 0;
     int engines = 0;
+    int prepares = 0;
     std::vector<std::shared_ptr<const ReadingDictionary>> readings; // each setAuthorReadings
 };
 
@@ -45,6 +46,7 @@ public:
     bool status() const override { return false; }
     void settingsDialog(QWidget*, const QString&) override {}
     void setAuthorReadings(std::shared_ptr<const ReadingDictionary> r) override { calls_.readings.push_back(std::move(r)); }
+    void prepare() override { ++calls_.prepares; }
 
 private:
     Calls& calls_;
@@ -118,6 +120,18 @@ TEST_F(TapeModule, EngineMakesTheGroupUsableButButtonsWaitForAScript)
     loadFlags({0});
     EXPECT_TRUE(TapeGroupState().enabled());
     EXPECT_TRUE(TapeGroupState().buttonsEnabled());
+}
+
+// A route whose script loads gets the engine ready for its announcements; one without, or with
+// a script that cannot be read, does not.
+TEST_F(TapeModule, LoadingAScriptPreparesTheEngine)
+{
+    TapeLoad(folder, QStringLiteral("404"));
+    write(QStringLiteral("8tp.csv"), QByteArrayLiteral("t1,0,x\r\n"));
+    TapeLoad(folder, QStringLiteral("8"));
+    EXPECT_EQ(calls.prepares, 0);
+    loadFlags({0});
+    EXPECT_EQ(calls.prepares, 1);
 }
 
 // Each route's loading hands the engine the readings.csv of its folder, or none.
