@@ -1,5 +1,5 @@
 // chimei_bench.cpp: SetChimei of a 20-character name, and process CPU over a second of scrolling against an
-// idle second and against the bare wake-ups of the same steps.
+// idle second, the bare wake-ups of the same steps, and the same steps slept through without an event loop.
 #include "stopname/chimei_ctl.h"
 #include "stopname/chimei_layout.h"
 #include "stopname/chimei_scroll.h"
@@ -11,7 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -24,19 +27,31 @@ double processCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Runs the event loop for one second per iteration; the counter is the share of one core the
-// process used meanwhile.
-void measureLoopSeconds(benchmark::State& state)
+// Runs one second per iteration; the counter is the share of one core the process used meanwhile.
+template <typename RunSecond>
+void measureSeconds(benchmark::State& state, RunSecond runSecond)
 {
     double cpu = 0;
     for (auto _ : state) {
         const double start = processCpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
+        runSecond();
         cpu += processCpuSeconds() - start;
     }
     state.counters["core_percent"] = benchmark::Counter(100 * cpu / double(state.iterations()));
+}
+
+void measureLoopSeconds(benchmark::State& state)
+{
+    measureSeconds(state, [] {
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+}
+
+void startTwentyCharacterScroll(tarvelo::stopname::ChimeiScroll& scroll, qint64 now)
+{
+    scroll.start(now, tarvelo::stopname::kWindowHeight, tarvelo::stopname::kGlyphPitch * int(kTwentyChars.size()), 0);
 }
 
 void BM_SetChimeiTwentyCharacters(benchmark::State& state)
@@ -96,12 +111,42 @@ void BM_StepWakeupsAlone(benchmark::State& state)
         scroll.advance(lastStep, speed, 0);
         schedule();
     });
-    scroll.start(clock.elapsed(), tarvelo::stopname::kWindowHeight,
-                 tarvelo::stopname::kGlyphPitch * int(kTwentyChars.size()), 0);
+    startTwentyCharacterScroll(scroll, clock.elapsed());
     schedule();
     measureLoopSeconds(state);
 }
 BENCHMARK(BM_StepWakeupsAlone)
+    ->ArgNames({"Speed"})
+    ->Arg(5)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The kernel's share of that floor: the thread sleeps until each of the same times itself, with no
+// event loop, so that what the loop adds to each wake-up shows beside it.
+void BM_StepSleepsAlone(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto speed = int(state.range(0));
+    const Clock::time_point origin = Clock::now();
+    const auto elapsedMs = [origin] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - origin).count());
+    };
+    tarvelo::stopname::ChimeiScroll scroll;
+    qint64 lastStep = 0;
+    startTwentyCharacterScroll(scroll, elapsedMs());
+    measureSeconds(state, [&] {
+        const qint64 end = elapsedMs() + 1000;
+        for (std::optional<qint64> due = scroll.nextStep(lastStep, speed, 0); due && *due < end;
+             due = scroll.nextStep(lastStep, speed, 0)) {
+            std::this_thread::sleep_until(origin + std::chrono::milliseconds(*due));
+            lastStep = elapsedMs();
+            scroll.advance(lastStep, speed, 0);
+        }
+        std::this_thread::sleep_until(origin + std::chrono::milliseconds(end));
+    });
+}
+BENCHMARK(BM_StepSleepsAlone)
     ->ArgNames({"Speed"})
     ->Arg(5)
     ->Arg(200)
