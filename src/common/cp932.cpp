@@ -6,10 +6,9 @@
 #include <QList>
 #include <QStringDecoder>
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <string>
-#include <vector>
 
 namespace tarvelo {
 namespace {
@@ -123,9 +122,9 @@ void decodePairs(unsigned char lead, char16_t* pairs)
     }
 }
 
-const DecodeTable& decodeTable()
+Q_NEVER_INLINE const DecodeTable* madeDecodeTable()
 {
-    static const DecodeTable* table = [] {
+    static const DecodeTable* const table = [] {
         auto* t = new DecodeTable;
         for (char16_t& c : t->pair)
             c = kInvalid;
@@ -139,7 +138,21 @@ const DecodeTable& decodeTable()
         }
         return t;
     }();
-    return *table;
+    return table;
+}
+
+// Made once and never freed. Once made it is found with one load: a function-local static would
+// cost a call and a guard check for each of a fare table's names.
+std::atomic<const DecodeTable*> knownTable{nullptr};
+
+const DecodeTable& decodeTable()
+{
+    const DecodeTable* t = knownTable.load(std::memory_order_acquire);
+    if (Q_UNLIKELY(!t)) {
+        t = madeDecodeTable();
+        knownTable.store(t, std::memory_order_release);
+    }
+    return *t;
 }
 
 } // namespace
@@ -154,14 +167,9 @@ QByteArray toCp932Lossy(const QString& text)
     return encode(text, true).value_or(QByteArray());
 }
 
-void fromCp932(std::string_view bytes, QString& out)
+qsizetype fromCp932(std::string_view bytes, char16_t* out)
 {
-    // Decoded first into a buffer of the thread's own (never more characters than bytes), so that
-    // the text is sized once, and not at all when it keeps its length.
-    thread_local std::vector<char16_t> decoded;
-    if (decoded.size() < bytes.size())
-        decoded.resize(bytes.size());
-    char16_t* d = decoded.data();
+    char16_t* d = out;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     // ASCII needs no table; it is made when the first other byte comes.
@@ -169,22 +177,27 @@ void fromCp932(std::string_view bytes, QString& out)
         *d++ = *p++;
     if (p < end) {
         const DecodeTable& table = decodeTable();
+        // No byte below 0x80 leads a pair, so one look-up tells a character of two bytes from one of one.
         for (; end - p >= 2; ++d) {
-            const char16_t pair = *p < 0x80 ? kInvalid : table.pair[size_t(p[0]) << 8 | p[1]];
-            if (pair != kInvalid) {
-                *d = pair;
-                p += 2;
-            } else {
-                *d = table.single[*p++]; // a bad lead byte's trail is read again on its own
-            }
+            const char16_t pair = table.pair[size_t(p[0]) << 8 | p[1]];
+            const bool two = pair != kInvalid;
+            *d = two ? pair : table.single[*p]; // a bad lead byte's trail is read again on its own
+            p += 1 + int(two);
         }
         if (p < end)
             *d++ = table.single[*p];
     }
-    const qsizetype length = d - decoded.data();
-    if (out.size() != length)
-        out.resize(length);
-    std::copy(decoded.data(), d, reinterpret_cast<char16_t*>(out.data()));
+    return d - out;
+}
+
+void fromCp932(std::string_view bytes, QString& out)
+{
+    // Decoded in place: never more characters than bytes, so the text is made that long first
+    // and cut after.
+    const auto size = qsizetype(bytes.size());
+    if (out.size() < size)
+        out.resize(size);
+    out.truncate(fromCp932(bytes, reinterpret_cast<char16_t*>(out.data())));
 }
 
 size_t cp932CharSize(std::string_view bytes)

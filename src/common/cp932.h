@@ -27,6 +27,8 @@ QString fromCp932(std::string_view bytes);
 // The same into an existing text, reusing its storage where it can (a fare table reloads
 // the same rows at every route setting).
 void fromCp932(std::string_view bytes, QString& out);
+// The same into a buffer of at least bytes.size() characters; returns how many it made.
+qsizetype fromCp932(std::string_view bytes, char16_t* out);
 inline QString fromCp932(const QByteArray& bytes)
 {
     return fromCp932(std::string_view(bytes.constData(), size_t(bytes.size())));

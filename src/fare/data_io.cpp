@@ -27,11 +27,10 @@ bool DataIo::LoadFareFile(const QString& path, int sectionNo)
     if (!bytes)
         return fail(file.errorString());
 
-    const ParsedFareFile parsed = ParseFareFile(*bytes, sectionNo);
+    const ParsedFareFile parsed = table_.LoadFareRows(*std::move(bytes), sectionNo);
     if (parsed.fault != FareFileFault::None)
         return fail(FareFaultText(parsed));
 
-    table_.SetFareRows(*std::move(bytes), parsed.records);
     RowCount = std::int16_t(parsed.recordCount);
     StopIndex = std::int16_t(sectionNo - 1);
     return true;

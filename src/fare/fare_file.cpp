@@ -6,70 +6,25 @@
 namespace tarvelo {
 namespace {
 
-std::uint16_t readU16(const char* p)
-{
-    return std::uint16_t(std::uint8_t(p[0]) | (std::uint8_t(p[1]) << 8));
-}
-
 void appendU16(QByteArray& out, std::uint16_t v)
 {
     out.append(char(v & 0xFF));
     out.append(char(v >> 8));
 }
 
-// The record at p when the buffer holds all of it, p then moving past it.
-bool readRecord(const char*& p, const char* end, FareRecordView& record)
-{
-    const qsizetype nameLength = end - p >= 2 ? readU16(p) : 0;
-    if (end - p < kFareRecordFixedSize + nameLength)
-        return false;
-    record.Name = QByteArrayView(p + 2, nameLength);
-    p += 2 + nameLength;
-    record.TicketNo = std::int16_t(readU16(p));
-    record.values = p + 2;
-    p += 2 + 2 * kFareColumns;
-    return true;
-}
-
 } // namespace
 
 ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo)
 {
-    ParsedFareFile parsed;
-    // A file too short to hold its count has no records registered.
-    if (bytes.size() < 2) {
-        parsed.fault = FareFileFault::ZeroCount;
-        return parsed;
+    std::vector<FareRecordView> records;
+    if (bytes.size() >= 2) {
+        const int count = std::int16_t(fare_file_detail::readU16(bytes.data()));
+        if (count > 0 && count <= kMaxFareRecords)
+            records.reserve(size_t(std::min<qsizetype>(count, (bytes.size() - 2) / kFareRecordFixedSize)));
     }
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    const int count = std::int16_t(readU16(p));
-    p += 2;
-    parsed.recordCount = count;
-    if (count == 0) {
-        parsed.fault = FareFileFault::ZeroCount;
-        return parsed;
-    }
-    // The start section must have a stop after it; a negative count lands here too.
-    if (count < 1 || count - 1 < sectionNo) {
-        parsed.fault = FareFileFault::SectionBeyondCount;
-        return parsed;
-    }
-    if (count > kMaxFareRecords) {
-        parsed.fault = FareFileFault::CountOutOfRange;
-        return parsed;
-    }
-    parsed.records.reserve(size_t(std::min<qsizetype>(count, (end - p) / kFareRecordFixedSize)));
-    for (int i = 1; i <= count; ++i) {
-        FareRecordView record;
-        if (!readRecord(p, end, record)) {
-            parsed.fault = FareFileFault::Truncated;
-            parsed.truncatedRecord = i;
-            parsed.records.clear();
-            return parsed;
-        }
-        parsed.records.push_back(record);
-    }
+    ParsedFareFile parsed = WalkFareFile(bytes, sectionNo, [&](const FareRecordView& record) { records.push_back(record); });
+    if (parsed.fault == FareFileFault::None)
+        parsed.records = std::move(records);
     return parsed;
 }
 
@@ -80,7 +35,7 @@ int CountWholeFareRecords(QByteArrayView bytes, int count)
     const char* p = bytes.data() + 2;
     const char* const end = bytes.data() + bytes.size();
     int whole = 0;
-    for (FareRecordView record; whole < count && readRecord(p, end, record);)
+    for (FareRecordView record; whole < count && fare_file_detail::readRecord(p, end, record);)
         ++whole;
     return whole;
 }

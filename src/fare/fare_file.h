@@ -50,8 +50,73 @@ struct ParsedFareFile {
     std::vector<FareRecordView> records; // empty unless fault is None
 };
 
-// Reads a whole fare data file held in memory, checking it against the start section.
-// Never reads outside the buffer and never reserves more than the buffer can hold.
+namespace fare_file_detail {
+
+inline std::uint16_t readU16(const char* p)
+{
+    return std::uint16_t(std::uint8_t(p[0]) | (std::uint8_t(p[1]) << 8));
+}
+
+// The record at p when the buffer holds all of it, p then moving past it.
+inline bool readRecord(const char*& p, const char* end, FareRecordView& record)
+{
+    const qsizetype nameLength = end - p >= 2 ? readU16(p) : 0;
+    if (end - p < kFareRecordFixedSize + nameLength)
+        return false;
+    record.Name = QByteArrayView(p + 2, nameLength);
+    p += 2 + nameLength;
+    record.TicketNo = std::int16_t(readU16(p));
+    record.values = p + 2;
+    p += 2 + 2 * kFareColumns;
+    return true;
+}
+
+} // namespace fare_file_detail
+
+// Reads a whole fare data file held in memory, checking it against the start section, and hands
+// each whole record to take(record) in file order as it goes. A file that ends inside a record has
+// had the records before it taken: the fault says not to keep them. Never reads outside the buffer.
+template <class Take>
+ParsedFareFile WalkFareFile(QByteArrayView bytes, int sectionNo, Take take)
+{
+    using namespace fare_file_detail;
+    ParsedFareFile parsed;
+    // A file too short to hold its count has no records registered.
+    if (bytes.size() < 2) {
+        parsed.fault = FareFileFault::ZeroCount;
+        return parsed;
+    }
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const int count = std::int16_t(readU16(p));
+    p += 2;
+    parsed.recordCount = count;
+    if (count == 0) {
+        parsed.fault = FareFileFault::ZeroCount;
+        return parsed;
+    }
+    // The start section must have a stop after it; a negative count lands here too.
+    if (count < 1 || count - 1 < sectionNo) {
+        parsed.fault = FareFileFault::SectionBeyondCount;
+        return parsed;
+    }
+    if (count > kMaxFareRecords) {
+        parsed.fault = FareFileFault::CountOutOfRange;
+        return parsed;
+    }
+    for (int i = 1; i <= count; ++i) {
+        FareRecordView record;
+        if (!readRecord(p, end, record)) {
+            parsed.fault = FareFileFault::Truncated;
+            parsed.truncatedRecord = i;
+            return parsed;
+        }
+        take(record);
+    }
+    return parsed;
+}
+
+// WalkFareFile keeping the records. Never reserves more than the buffer can hold.
 ParsedFareFile ParseFareFile(QByteArrayView bytes, int sectionNo);
 
 // How many records, of at most `count`, follow the count whole, walked as ParseFareFile walks

@@ -71,6 +71,10 @@ public:
     // emptied, names converted from CP932. The records must lie in `file`, whose bytes the table
     // keeps for the data columns. At most 301 records.
     void SetFareRows(QByteArray file, std::span<const FareRecordView> records);
+    // The same for the route a fare data file holds, read and checked against the start section
+    // as ParseFareFile does, in one walk over it; when a check fails the table stays as it was.
+    // Returns what the checks found (without the records).
+    ParsedFareFile LoadFareRows(QByteArray file, int sectionNo);
 
 private:
     static bool validCell(int row, int column)
@@ -78,11 +82,15 @@ private:
         return row >= 1 && row <= kRows && column >= kNameColumn && column <= kLastColumn;
     }
 
+    // Taking a route's records as rows 1..n, names decoded into one text of `most` characters.
+    class Taking;
     // The data columns of the row, in storage of the table's own that a cell may be written to.
     unsigned char* writableValues(int row);
 
     std::vector<FareRow> rows_; // rows_[0] is row 1
     QByteArray file_;           // the loaded route's fare data file: the rows' data columns
+    // The loaded route's names, each followed by a NUL: a row's name is a part of it (see Taking).
+    QString names_;
     // Data columns that SetFareCell has written, by row; made on the first such write.
     std::unique_ptr<std::array<std::array<unsigned char, FareValues::kBytes>, kRows>> written_;
 };

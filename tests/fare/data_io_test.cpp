@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace tarvelo {
 namespace {
@@ -188,6 +189,41 @@ TEST(LoadFareFile, SpecialFilesAreRefusedAndTheNextRouteLoads)
         EXPECT_TRUE(io.LoadFareFile(writeFile(dir, "3.hy3", fareFile(3)), 2));
         EXPECT_EQ(io.RowCount, 3);
     });
+}
+
+// The rows' names are parts of one text of the table's: a name taken from a row keeps its text
+// through the loads, refusals, cell writes and clearing after it, and ends where a text ends.
+TEST(FareTable, NamesTakenFromTheRowsOutliveTheirRoute)
+{
+    QTemporaryDir dir;
+    DataIo io;
+    RecordingSink sink;
+    QByteArray other;
+    test::appendLe16(other, 3);
+    for (int i = 1; i <= 3; ++i)
+        other += fareRecord("Stop" + QByteArray::number(i), i, [](int k) { return k; });
+    const QString otherRoute = writeFile(dir, "3.hy3", other);
+    ASSERT_TRUE(io.LoadFareFile(writeFile(dir, "5.hy3", fareFile(5)), 1));
+    const QString taken = io.fareTable()[2].Name;
+    QString written = io.fareTable()[3].Name;
+    written += QStringLiteral("前");
+
+    ASSERT_TRUE(io.LoadFareFile(otherRoute, 1));
+    ASSERT_TRUE(io.SetFareCell(1, FareTable::kNameColumn, QStringLiteral("X")));
+    EXPECT_FALSE(io.LoadFareFile(writeFile(dir, "4.hy3", withCount(other, 4)), 1));
+
+    const FareTable& t = io.fareTable();
+    EXPECT_EQ(taken, "S2");
+    EXPECT_EQ(written, QStringLiteral("S3前"));
+    EXPECT_EQ(t[1].Name, "X");
+    EXPECT_EQ(t[3].Name, "Stop3");
+    EXPECT_TRUE(t[4].Name.isEmpty());
+    EXPECT_EQ(std::u16string_view(reinterpret_cast<const char16_t*>(t[2].Name.utf16())), u"Stop2");
+    ASSERT_TRUE(io.LoadFareFile(otherRoute, 1));
+    EXPECT_EQ(t[1].Name, "Stop1");
+    io.ClearFareTable();
+    EXPECT_TRUE(t[3].Name.isEmpty());
+    EXPECT_EQ(taken, "S2");
 }
 
 TEST(FareTable, StartsEmptyAndClears)
