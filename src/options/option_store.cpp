@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include <optional>
+#include <vector>
 
 namespace tarvelo {
 
@@ -40,6 +41,33 @@ std::optional<qint32> acceptedState(const OptionInfo& info, qint16 value)
     return std::nullopt;
 }
 
+// The positions in OptionTable() of a group's buttons, in table order; found once, for a settings
+// load selects a button of every group.
+const std::vector<int>& groupOf(OptionGroup group)
+{
+    static const std::vector<std::vector<int>> groups = [] {
+        std::vector<std::vector<int>> found;
+        const auto table = OptionTable();
+        for (size_t j = 0; j < table.size(); ++j) {
+            const auto g = size_t(table[j].group);
+            if (found.size() <= g)
+                found.resize(g + 1);
+            found[g].push_back(int(j));
+        }
+        return found;
+    }();
+    return groups[size_t(group)];
+}
+
+// The entry of that name; a name not in the table is a caller's mistake.
+const OptionInfo* named(QStringView name)
+{
+    const OptionInfo* info = FindOption(name);
+    if (!info)
+        qWarning("OptionStore: no option named %s", qUtf8Printable(name.toString()));
+    return info;
+}
+
 } // namespace
 
 OptionStore::OptionStore(QObject* parent) : QObject(parent)
@@ -52,16 +80,17 @@ OptionStore::OptionStore(QObject* parent) : QObject(parent)
 
 int OptionStore::indexOf(QStringView name, bool (*kindFits)(OptionKind)) const
 {
-    const OptionInfo* info = FindOption(name);
-    if (!info) {
-        qWarning("OptionStore: no option named %s", qUtf8Printable(name.toString()));
+    const OptionInfo* info = named(name);
+    return info ? indexOf(*info, kindFits) : -1;
+}
+
+int OptionStore::indexOf(const OptionInfo& option, bool (*kindFits)(OptionKind)) const
+{
+    if (!kindFits(option.kind)) {
+        qWarning("OptionStore: %s is not of the kind asked for", qUtf8Printable(option.name.toString()));
         return -1;
     }
-    if (!kindFits(info->kind)) {
-        qWarning("OptionStore: %s is not of the kind asked for", qUtf8Printable(name.toString()));
-        return -1;
-    }
-    return int(info - OptionTable().data());
+    return int(&option - OptionTable().data());
 }
 
 qint16 OptionStore::state(QStringView name) const
@@ -84,36 +113,52 @@ Colour OptionStore::colour(QStringView name) const
 
 bool OptionStore::setState(QStringView name, qint16 value)
 {
-    const int i = indexOf(name, isStateKind);
+    const OptionInfo* info = named(name);
+    return info && setState(*info, value);
+}
+
+bool OptionStore::setText(QStringView name, const QString& value)
+{
+    const OptionInfo* info = named(name);
+    return info && setText(*info, value);
+}
+
+bool OptionStore::setColour(QStringView name, Colour value)
+{
+    const OptionInfo* info = named(name);
+    return info && setColour(*info, value);
+}
+
+bool OptionStore::setState(const OptionInfo& option, qint16 value)
+{
+    const int i = indexOf(option, isStateKind);
     if (i < 0)
         return false;
-    const OptionInfo& info = OptionTable()[size_t(i)];
-    const std::optional<qint32> accepted = acceptedState(info, value);
+    const std::optional<qint32> accepted = acceptedState(option, value);
     if (!accepted)
         return false;
-    if (*accepted == kSelected && info.kind == OptionKind::OptionButton) {
-        const auto table = OptionTable();
-        for (size_t j = 0; j < table.size(); ++j) {
-            if (int(j) != i && table[j].group == info.group)
-                assign(int(j), 0);
+    if (*accepted == kSelected && option.kind == OptionKind::OptionButton) {
+        for (int j : groupOf(option.group)) {
+            if (j != i)
+                assign(j, 0);
         }
     }
     assign(i, *accepted);
     return true;
 }
 
-bool OptionStore::setText(QStringView name, const QString& value)
+bool OptionStore::setText(const OptionInfo& option, const QString& value)
 {
-    const int i = indexOf(name, isTextKind);
+    const int i = indexOf(option, isTextKind);
     if (i < 0)
         return false;
     assign(i, value);
     return true;
 }
 
-bool OptionStore::setColour(QStringView name, Colour value)
+bool OptionStore::setColour(const OptionInfo& option, Colour value)
 {
-    const int i = indexOf(name, isColourKind);
+    const int i = indexOf(option, isColourKind);
     if (i < 0)
         return false;
     assign(i, qint32(value));

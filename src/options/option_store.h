@@ -41,6 +41,10 @@ public:
     bool setState(QStringView name, qint16 value);
     bool setText(QStringView name, const QString& value);
     bool setColour(QStringView name, Colour value);
+    // The same for an entry of OptionTable() found beforehand: a settings load sets every option.
+    bool setState(const OptionInfo& option, qint16 value);
+    bool setText(const OptionInfo& option, const QString& value);
+    bool setColour(const OptionInfo& option, Colour value);
     void setCustColors(const CustColorSet& colours);
 
     // Back to the start-up values of every option, Label10 set to today's date.
@@ -53,6 +57,7 @@ signals:
 
 private:
     int indexOf(QStringView name, bool (*kindFits)(OptionKind)) const;
+    int indexOf(const OptionInfo& option, bool (*kindFits)(OptionKind)) const;
     void assign(int index, qint32 number);
     void assign(int index, const QString& text);
 

@@ -6,6 +6,7 @@
 
 #include <QtEndian>
 #include <limits>
+#include <utility>
 
 namespace tarvelo {
 
@@ -31,34 +32,42 @@ QByteArray stringBytes(const QString& text)
     return bytes;
 }
 
+// The fields' bytes in file order; every take checks that the bytes hold what it takes.
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit Reader(QByteArrayView bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
     template <class T>
-    std::optional<T> take()
+    bool take(T& value)
     {
-        if (bytes_.size() - pos_ < qsizetype(sizeof(T)))
-            return std::nullopt;
-        const T value = qFromLittleEndian<T>(bytes_.data() + pos_);
-        pos_ += sizeof(T);
-        return value;
+        if (end_ - at_ < qsizetype(sizeof(T)))
+            return false;
+        value = qFromLittleEndian<T>(at_);
+        at_ += sizeof(T);
+        return true;
     }
 
-    std::optional<QString> takeString()
+    // The bytes of a text after their count.
+    bool takeString(std::string_view& bytes)
     {
-        const std::optional<quint16> count = take<quint16>();
-        if (!count || bytes_.size() - pos_ < *count)
-            return std::nullopt;
-        const QString text = fromCp932(std::string_view(bytes_.data() + pos_, *count));
-        pos_ += *count;
-        return text;
+        quint16 count = 0;
+        if (!take(count) || end_ - at_ < count)
+            return false;
+        bytes = std::string_view(at_, count);
+        at_ += count;
+        return true;
     }
 
 private:
-    QByteArrayView bytes_;
-    qsizetype pos_ = 0;
+    const char* at_;
+    const char* end_;
 };
+
+// Apart, so that the loop over the fields keeps its place in the bytes in registers.
+Q_NEVER_INLINE void setOptionText(SettingsImage& image, const Field& field, std::string_view bytes)
+{
+    image.optionTexts.insert(field.key, fromCp932(bytes));
+}
 
 } // namespace
 
@@ -87,28 +96,38 @@ QByteArray EncodeSettings(const SettingsImage& image)
 std::optional<SettingsImage> DecodeSettings(QByteArrayView bytes)
 {
     SettingsImage image;
+    // Sized once for every option of the layout, rather than grown insert by insert.
+    static const auto [numbers, texts] = [] {
+        qsizetype n = 0, t = 0;
+        for (const Field& field : SettingsLayout())
+            if (field.home == FieldHome::Option)
+                ++(field.type == FileType::String ? t : n);
+        return std::pair{n, t};
+    }();
+    image.optionNumbers.reserve(numbers);
+    image.optionTexts.reserve(texts);
     Reader in(bytes);
     for (const Field& field : SettingsLayout()) {
         switch (field.type) {
         case FileType::Int16: {
-            const std::optional<qint16> value = in.take<qint16>();
-            if (!value)
+            qint16 value = 0;
+            if (!in.take(value))
                 return std::nullopt;
-            SetFieldNumber(image, field, *value);
+            SetFieldNumber(image, field, value);
             break;
         }
         case FileType::Int32: {
-            const std::optional<qint32> value = in.take<qint32>();
-            if (!value)
+            qint32 value = 0;
+            if (!in.take(value))
                 return std::nullopt;
-            SetFieldNumber(image, field, *value);
+            SetFieldNumber(image, field, value);
             break;
         }
         case FileType::String: {
-            std::optional<QString> text = in.takeString();
-            if (!text)
+            std::string_view text;
+            if (!in.takeString(text))
                 return std::nullopt;
-            image.optionTexts.insert(field.key, *std::move(text));
+            setOptionText(image, field, text);
             break;
         }
         }

@@ -14,7 +14,7 @@ using H = FieldHome;
 
 Field option(int block, FileType type, QStringView name)
 {
-    return Field{block, type, H::Option, name, 0, FindOption(name), name.toString()};
+    return Field{block, type, H::Option, name, 0, FindOption(name), OptionKey(name)};
 }
 
 // A field of an image variable other than an option.
@@ -146,7 +146,19 @@ auto slotOf(Image& image, const Field& field)
     return Slot{};
 }
 
+// Apart, so that the far more numerous fields of the other variables are set without the hash
+// insertion's frame.
+Q_NEVER_INLINE void setOptionNumber(SettingsImage& image, const Field& field, qint32 value)
+{
+    image.optionNumbers.insert(field.key, value);
+}
+
 } // namespace
+
+QString OptionKey(QStringView name)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(name.utf16()), name.size());
+}
 
 std::span<const Field> SettingsLayout()
 {
@@ -165,7 +177,7 @@ qint32 FieldNumber(const SettingsImage& image, const Field& field)
 void SetFieldNumber(SettingsImage& image, const Field& field, qint32 value)
 {
     if (field.home == H::Option) {
-        image.optionNumbers.insert(field.key, value);
+        setOptionNumber(image, field, value);
         return;
     }
     const auto slot = slotOf(image, field);

@@ -42,6 +42,10 @@ struct Field {
     QString key;
 };
 
+// An option's name, lasting as long as the program, as a key of the image: on the name's own
+// characters, so that the image's copies of it are made without counting references.
+QString OptionKey(QStringView name);
+
 // Every field of the file in file order.
 std::span<const Field> SettingsLayout();
 

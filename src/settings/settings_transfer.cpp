@@ -57,7 +57,7 @@ const std::vector<ResolvedStep>& restoreSteps()
             if (step.host != HostStep::None)
                 resolved.push_back({nullptr, QString(), step.host});
             else
-                resolved.push_back({FindOption(step.option), step.option.toString()});
+                resolved.push_back({FindOption(step.option), OptionKey(step.option)});
         }
         return resolved;
     }();
@@ -85,18 +85,18 @@ void runHostStep(HostStep step, const OptionStore& options, SettingsHost& host)
 
 bool restoreOption(const SettingsImage& image, OptionStore& options, const ResolvedStep& step)
 {
-    const QStringView name = step.info->name;
-    switch (step.info->kind) {
+    const OptionInfo& option = *step.info;
+    switch (option.kind) {
     case OptionKind::Text:
-        return options.setText(name, image.optionTexts.value(step.key));
+        return options.setText(option, image.optionTexts.value(step.key));
     case OptionKind::Colour:
-        return options.setColour(name, Colour(image.optionNumbers.value(step.key)));
+        return options.setColour(option, Colour(image.optionNumbers.value(step.key)));
     case OptionKind::CheckBox:
     case OptionKind::OptionButton:
     case OptionKind::ListIndex:
         break;
     }
-    return options.setState(name, qint16(image.optionNumbers.value(step.key)));
+    return options.setState(option, qint16(image.optionNumbers.value(step.key)));
 }
 
 struct ScrollRange {
