@@ -25,6 +25,19 @@ QByteArray keptPart(const QByteArray& file, const char* lastValues)
     return file.size() - used > used ? QByteArray(file.constData(), used) : file;
 }
 
+// Room for the names of a fare data file, made before they are decoded: a character for each byte
+// its records leave for names (never fewer than the names make) and a NUL each, though no more
+// than 65536, so that a file much longer than its records reserves no more; names that need more
+// grow the text.
+qsizetype namesRoom(const QByteArray& file)
+{
+    if (file.size() < 2)
+        return 0;
+    const int count = std::clamp<int>(std::int16_t(fare_file_detail::readU16(file.constData())), 0, FareTable::kRows);
+    const qsizetype left = file.size() - 2 - count * kFareRecordFixedSize;
+    return std::clamp<qsizetype>(left, 0, qsizetype(1) << 16) + count;
+}
+
 } // namespace
 
 const unsigned char FareValues::kNone[FareValues::kBytes] = {};
@@ -54,102 +67,105 @@ void FareTable::ClearFareRows(int firstRow)
 // written over, counts as any QString does.
 class FareTable::Taking {
 public:
-    // `most`: the bytes of all the names, which never make more characters.
-    Taking(FareTable& table, qsizetype most)
-        : table_(table), names_(most + qsizetype(table.rows_.size()), Qt::Uninitialized),
-          block_(names_.data_ptr().d_ptr()), previous_(table.names_.data_ptr().d_ptr()), next_(names_.data_ptr().data())
+    // `most`: about the characters of all the names; the text grows when they need more.
+    explicit Taking(qsizetype most) : names_(most, Qt::Uninitialized) {}
+
+    // Decodes the record's name for the next row; its values stay where they are.
+    void decode(const FareRecordView& record)
     {
+        const auto bytes = std::string_view(record.Name.data(), size_t(record.Name.size()));
+        // never more characters than bytes, and a NUL after them
+        const qsizetype most = used_ + qsizetype(bytes.size()) + 1;
+        if (names_.size() < most)
+            names_.resize(std::max(most, 2 * names_.size()));
+        const qsizetype length = fromCp932(bytes, names_.data_ptr().data() + used_);
+        names_.data_ptr().data()[used_ + length] = 0;
+        rows_[taken_++] = {record.values, length, record.TicketNo};
+        used_ += length + 1;
     }
 
-    // The next row from this record; its values stay in the file.
-    void take(const FareRecordView& record, const char* values)
-    {
-        FareRow& r = table_.rows_[taken_++];
-        const qsizetype length = fromCp932(std::string_view(record.Name.data(), size_t(record.Name.size())), next_);
-        next_[length] = 0;
-        giveBack(r.Name);
-        new (&r.Name) QString(QStringPrivate(block_, next_, length));
-        next_ += length + 1;
-        r.TicketNo = record.TicketNo;
-        r.Values.bytes_ = reinterpret_cast<const unsigned char*>(values);
-    }
+    const char* lastValues() const { return taken_ > 0 ? rows_[taken_ - 1].values : nullptr; }
 
-    // Empties the rows after those taken and hands the names to the table.
-    void finish()
+    // The decoded records become the table's rows 1..n, their values read at the same place in
+    // `kept` as in `read`; the rows after them are emptied.
+    void finish(FareTable& table, const char* read, const QByteArray& kept)
     {
-        for (size_t i = taken_; i < table_.rows_.size(); ++i) {
-            FareRow& r = table_.rows_[i];
-            giveBack(r.Name);
-            new (&r.Name) QString();
-            r.TicketNo = 0;
-            r.Values.bytes_ = FareValues::kNone;
+        // While no row has a reference it is the text's only one: cut in place.
+        names_.truncate(used_);
+        QStringPrivate& storage = names_.data_ptr();
+        auto* const block = storage.d_ptr();
+        auto* const previous = table.names_.data_ptr().d_ptr();
+        int givenBack = 0;
+        char16_t* name = storage.data();
+        for (size_t i = 0; i < table.rows_.size(); ++i) {
+            FareRow& r = table.rows_[i];
+            // A part of the previous names gives its reference back below, with the others.
+            if (previous && r.Name.data_ptr().d_ptr() == previous)
+                ++givenBack;
+            else
+                r.Name = QString();
+            if (i < taken_) {
+                const Taken& row = rows_[i];
+                new (&r.Name) QString(QStringPrivate(block, name, row.nameLength));
+                name += row.nameLength + 1;
+                const char* const values = kept.constData() + (row.values - read);
+                r.TicketNo = row.TicketNo;
+                r.Values.bytes_ = reinterpret_cast<const unsigned char*>(values);
+            } else {
+                new (&r.Name) QString();
+                r.TicketNo = 0;
+                r.Values.bytes_ = FareValues::kNone;
+            }
         }
-        // While the rows' references are not yet counted it is the text's only one: cut in place.
-        names_.truncate(next_ - names_.data_ptr().data());
         if (taken_ > 0)
-            block_->ref_.fetchAndAddOrdered(int(taken_));
+            block->ref_.fetchAndAddOrdered(int(taken_));
         // The table's names_ holds one more, so that these never come to the last.
-        if (givenBack_ > 0)
-            previous_->ref_.fetchAndSubOrdered(givenBack_);
-        table_.names_ = std::move(names_);
+        if (givenBack > 0)
+            previous->ref_.fetchAndSubOrdered(givenBack);
+        table.names_ = std::move(names_);
     }
 
 private:
-    // Leaves the name holding no reference: a part of the previous names gives its own back in
-    // finish(), with the others.
-    void giveBack(QString& name)
-    {
-        if (previous_ && name.data_ptr().d_ptr() == previous_)
-            ++givenBack_;
-        else
-            name = QString();
-    }
-
-    FareTable& table_;
+    struct Taken {
+        const char* values;
+        qsizetype nameLength;
+        std::int16_t TicketNo;
+    };
     QString names_;
-    decltype(names_.data_ptr().d_ptr()) block_;
-    decltype(names_.data_ptr().d_ptr()) previous_;
-    char16_t* next_;
+    qsizetype used_ = 0;
+    std::array<Taken, kRows> rows_;
     size_t taken_ = 0;
-    int givenBack_ = 0;
 };
 
 void FareTable::SetFareRows(QByteArray file, std::span<const FareRecordView> records)
 {
     records = records.first(std::min(records.size(), rows_.size()));
-    const char* const read = file.constData();
-    QByteArray kept = keptPart(file, records.empty() ? nullptr : records.back().values);
     qsizetype most = 0;
     for (const FareRecordView& record : records)
-        most += record.Name.size();
-    Taking taking(*this, most);
+        most += record.Name.size() + 1;
+    Taking taking(most);
     for (const FareRecordView& record : records)
-        taking.take(record, kept.constData() + (record.values - read));
-    taking.finish();
-    // Moving keeps the bytes where the rows point; the previous route's go with the old file.
-    file_ = std::move(kept);
+        taking.decode(record);
+    takeFile(std::move(file), taking);
 }
 
 ParsedFareFile FareTable::LoadFareRows(QByteArray file, int sectionNo)
 {
-    // Checked whole first, so that a refused file leaves the table as it was; the second walk
-    // finds the records where the first left them, in the cache.
-    qsizetype most = 0;
-    const char* last = nullptr;
-    ParsedFareFile parsed = WalkFareFile(file, sectionNo, [&](const FareRecordView& record) {
-        most += record.Name.size();
-        last = record.values;
-    });
-    if (parsed.fault != FareFileFault::None)
-        return parsed;
-    QByteArray kept = keptPart(file, last);
-    Taking taking(*this, most);
-    // The same checks, passed again: the kept bytes hold every record whole.
-    WalkFareFile(kept, sectionNo, [&](const FareRecordView& record) { taking.take(record, record.values); });
-    taking.finish();
+    // One walk checks the file and decodes the names, each record's line read once; the table
+    // changes only when the whole file passed.
+    Taking taking(namesRoom(file));
+    ParsedFareFile parsed = WalkFareFile(file, sectionNo, [&](const FareRecordView& record) { taking.decode(record); });
+    if (parsed.fault == FareFileFault::None)
+        takeFile(std::move(file), taking);
+    return parsed;
+}
+
+void FareTable::takeFile(QByteArray file, Taking& taking)
+{
+    QByteArray kept = keptPart(file, taking.lastValues());
+    taking.finish(*this, file.constData(), kept);
     // Moving keeps the bytes where the rows point; the previous route's go with the old file.
     file_ = std::move(kept);
-    return parsed;
 }
 
 unsigned char* FareTable::writableValues(int row)

@@ -82,8 +82,10 @@ private:
         return row >= 1 && row <= kRows && column >= kNameColumn && column <= kLastColumn;
     }
 
-    // Taking a route's records as rows 1..n, names decoded into one text of `most` characters.
+    // Taking a route's records as rows 1..n, names decoded into one text.
     class Taking;
+    // The table keeps the file's bytes (or those of its records) for the rows' values.
+    void takeFile(QByteArray file, Taking& taking);
     // The data columns of the row, in storage of the table's own that a cell may be written to.
     unsigned char* writableValues(int row);
 

@@ -226,6 +226,23 @@ TEST(FareTable, NamesTakenFromTheRowsOutliveTheirRoute)
     EXPECT_EQ(taken, "S2");
 }
 
+// Names of more bytes than the names' text is first made for still load whole.
+TEST(FareTable, LongNamesLoadWhole)
+{
+    QTemporaryDir dir;
+    DataIo io;
+    QByteArray bytes;
+    test::appendLe16(bytes, 2);
+    bytes += fareRecord(QByteArray(40000, 'a'), 1, [](int k) { return k; });
+    bytes += fareRecord(QByteArray(40000, 'b') + "\x89\x77", 2, [](int k) { return -k; });
+
+    ASSERT_TRUE(io.LoadFareFile(writeFile(dir, "2.hy3", bytes), 1));
+
+    EXPECT_EQ(io.fareTable()[1].Name, QString(40000, u'a'));
+    EXPECT_EQ(io.fareTable()[2].Name, QString(40000, u'b') + QString::fromUtf8("駅"));
+    EXPECT_EQ(io.fareTable()[2].Values[150], -150);
+}
+
 TEST(FareTable, StartsEmptyAndClears)
 {
     DataIo io;
