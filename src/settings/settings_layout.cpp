@@ -2,7 +2,6 @@
 #include "settings/settings_layout.h"
 
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 namespace tarvelo {
@@ -115,44 +114,6 @@ std::vector<Field> buildLayout()
     return f;
 }
 
-// The image variable behind a numeric field other than an option, for a const or a
-// writable image; exactly one of the three pointers is set.
-template <class Image>
-auto slotOf(Image& image, const Field& field)
-{
-    constexpr bool ro = std::is_const_v<Image>;
-    struct Slot {
-        std::conditional_t<ro, const qint16, qint16>* narrow = nullptr;
-        std::conditional_t<ro, const qint32, qint32>* wide = nullptr;
-        std::conditional_t<ro, const Colour, Colour>* colour = nullptr;
-    };
-    switch (field.home) {
-    case H::HiddenFrame: return Slot{&image.console.HiddenFrame};
-    case H::ScrollSpeed: return Slot{nullptr, &image.console.HScroll1_0};
-    case H::ScrollWait: return Slot{nullptr, &image.console.HScroll1_1};
-    case H::ConsoleCheck2: return Slot{&image.console.Check2};
-    case H::ConsoleCheck4: return Slot{&image.console.Check4};
-    case H::ConsoleLeft: return Slot{nullptr, &image.console.Left};
-    case H::ConsoleTop: return Slot{nullptr, &image.console.Top};
-    case H::BoardLeft: return Slot{nullptr, &image.board.Left};
-    case H::BoardTop: return Slot{nullptr, &image.board.Top};
-    case H::CustColor: return Slot{nullptr, nullptr, &image.CustColors[size_t(field.index)]};
-    case H::CellCount: return Slot{&image.cellCount};
-    case H::CellShift: return Slot{&image.cells[size_t(field.index)].Shift};
-    case H::CellZeroMode: return Slot{&image.cells[size_t(field.index)].ZeroMode};
-    case H::CellFillZero: return Slot{&image.cells[size_t(field.index)].FillZero};
-    case H::Option: break;
-    }
-    return Slot{};
-}
-
-// Apart, so that the far more numerous fields of the other variables are set without the hash
-// insertion's frame.
-Q_NEVER_INLINE void setOptionNumber(SettingsImage& image, const Field& field, qint32 value)
-{
-    image.optionNumbers.insert(field.key, value);
-}
-
 } // namespace
 
 QString OptionKey(QStringView name)
@@ -166,27 +127,14 @@ std::span<const Field> SettingsLayout()
     return layout;
 }
 
-qint32 FieldNumber(const SettingsImage& image, const Field& field)
+qint32 OptionNumber(const SettingsImage& image, const Field& field)
 {
-    if (field.home == H::Option)
-        return image.optionNumbers.value(field.key);
-    const auto slot = slotOf(image, field);
-    return slot.narrow ? *slot.narrow : slot.wide ? *slot.wide : qint32(*slot.colour);
+    return image.optionNumbers.value(field.key);
 }
 
-void SetFieldNumber(SettingsImage& image, const Field& field, qint32 value)
+void SetOptionNumber(SettingsImage& image, const Field& field, qint32 value)
 {
-    if (field.home == H::Option) {
-        setOptionNumber(image, field, value);
-        return;
-    }
-    const auto slot = slotOf(image, field);
-    if (slot.narrow)
-        *slot.narrow = qint16(value);
-    else if (slot.wide)
-        *slot.wide = value;
-    else
-        *slot.colour = Colour(value);
+    image.optionNumbers.insert(field.key, value);
 }
 
 qsizetype MaxSettingsFileSize()
