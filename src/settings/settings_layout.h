@@ -57,9 +57,10 @@ void SetOptionNumber(SettingsImage& image, const Field& field, qint32 value);
 namespace layout_detail {
 
 // The image variable behind a numeric field other than an option, for a const or a
-// writable image; exactly one of the three pointers is set.
+// writable image; exactly one of the three pointers is set. Always inline: only then does the
+// setter store straight into the variable its case finds.
 template <class Image>
-auto slotOf(Image& image, const Field& field)
+Q_ALWAYS_INLINE auto slotOf(Image& image, const Field& field)
 {
     using H = FieldHome;
     constexpr bool ro = std::is_const_v<Image>;
