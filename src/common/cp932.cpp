@@ -195,6 +195,11 @@ void fromCp932(std::string_view bytes, QString& out)
     // Decoded in place: never more characters than bytes, so the text is made that long first
     // and cut after.
     const auto size = qsizetype(bytes.size());
+    // No bytes leave a null text null.
+    if (size == 0) {
+        out.truncate(0);
+        return;
+    }
     if (out.size() < size)
         out.resize(size);
     out.truncate(fromCp932(bytes, reinterpret_cast<char16_t*>(out.data())));
@@ -212,8 +217,11 @@ size_t cp932CharSize(std::string_view bytes)
 
 QString fromCp932(std::string_view bytes)
 {
-    QString out;
-    fromCp932(bytes, out);
+    if (bytes.empty())
+        return QString();
+    // Made as long as the bytes at once, without the room a growing text is given.
+    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
+    out.truncate(fromCp932(bytes, reinterpret_cast<char16_t*>(out.data())));
     return out;
 }
 

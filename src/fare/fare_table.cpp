@@ -96,6 +96,7 @@ public:
         auto* const block = storage.d_ptr();
         auto* const previous = table.names_.data_ptr().d_ptr();
         int givenBack = 0;
+        int counted = 0;
         char16_t* name = storage.data();
         for (size_t i = 0; i < table.rows_.size(); ++i) {
             FareRow& r = table.rows_[i];
@@ -106,7 +107,13 @@ public:
                 r.Name = QString();
             if (i < taken_) {
                 const Taken& row = rows_[i];
-                new (&r.Name) QString(QStringPrivate(block, name, row.nameLength));
+                // an empty name is a null text, holding nothing
+                if (row.nameLength > 0) {
+                    new (&r.Name) QString(QStringPrivate(block, name, row.nameLength));
+                    ++counted;
+                } else {
+                    new (&r.Name) QString();
+                }
                 name += row.nameLength + 1;
                 const char* const values = kept.constData() + (row.values - read);
                 r.TicketNo = row.TicketNo;
@@ -117,8 +124,8 @@ public:
                 r.Values.bytes_ = FareValues::kNone;
             }
         }
-        if (taken_ > 0)
-            block->ref_.fetchAndAddOrdered(int(taken_));
+        if (counted > 0)
+            block->ref_.fetchAndAddOrdered(counted);
         // The table's names_ holds one more, so that these never come to the last.
         if (givenBack > 0)
             previous->ref_.fetchAndSubOrdered(givenBack);
