@@ -54,6 +54,13 @@ TEST(Cp932, DecodingIntoATextReplacesItWholly)
     EXPECT_EQ(copy, QString::fromUtf8("県立中央病院前バスターミナル"));
     fromCp932(std::string_view("abc"), text);
     EXPECT_EQ(text, QStringLiteral("abc"));
+    // No bytes make no text: an empty one stays empty, a null one null.
+    fromCp932(std::string_view(), text);
+    EXPECT_TRUE(text.isEmpty());
+    QString none;
+    fromCp932(std::string_view(), none);
+    EXPECT_TRUE(none.isNull());
+    EXPECT_TRUE(fromCp932(QByteArray()).isNull());
 }
 
 // Whatever bytes a file holds, the text read from them is written back as bytes that read as
