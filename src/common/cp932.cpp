@@ -1,6 +1,7 @@
 // cp932.cpp: CP932 conversion through iconv, one converter per thread and direction.
 #include "common/cp932.h"
 
+#include "common/cp932_decode.h"
 #include "common/iconv_converter.h"
 
 #include <QList>
@@ -72,16 +73,8 @@ std::optional<QByteArray> encode(const QString& text, bool lossy)
 // Decoding by table: fare files decode hundreds of names per load, and iconv costs about
 // fifteen nanoseconds a byte. The table is filled once from iconv itself, so both agree.
 constexpr char16_t kReplacement = 0x30FB; // "・", what the Windows conversion puts for a bad byte
-// The mark of a pair that is no character, a noncharacter: "・" itself is a valid character (0x8145).
-constexpr char16_t kInvalid = 0xFFFE;
-
-// Only the pairs that start with a lead byte hold characters, so one look-up tells a two-byte
-// character; any other byte is read alone, and a lead byte alone (its trail missing or invalid)
-// stands for "・".
-struct DecodeTable {
-    char16_t single[256];
-    char16_t pair[65536];
-};
+using cp932::DecodeTable;
+using cp932::kInvalid;
 
 char16_t decodeOne(const char* bytes, size_t size, bool& incomplete)
 {
@@ -142,8 +135,12 @@ Q_NEVER_INLINE const DecodeTable* madeDecodeTable()
 }
 
 // Made once and never freed. Once made it is found with one load: a function-local static would
-// cost a call and a guard check for each of a fare table's names.
+// cost a guard check each time.
 std::atomic<const DecodeTable*> knownTable{nullptr};
+
+} // namespace
+
+namespace cp932 {
 
 const DecodeTable& decodeTable()
 {
@@ -155,7 +152,7 @@ const DecodeTable& decodeTable()
     return *t;
 }
 
-} // namespace
+} // namespace cp932
 
 std::optional<QByteArray> toCp932(const QString& text)
 {
@@ -169,25 +166,8 @@ QByteArray toCp932Lossy(const QString& text)
 
 qsizetype fromCp932(std::string_view bytes, char16_t* out)
 {
-    char16_t* d = out;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    // ASCII needs no table; it is made when the first other byte comes.
-    while (p < end && *p < 0x80)
-        *d++ = *p++;
-    if (p < end) {
-        const DecodeTable& table = decodeTable();
-        // No byte below 0x80 leads a pair, so one look-up tells a character of two bytes from one of one.
-        for (; end - p >= 2; ++d) {
-            const char16_t pair = table.pair[size_t(p[0]) << 8 | p[1]];
-            const bool two = pair != kInvalid;
-            *d = two ? pair : table.single[*p]; // a bad lead byte's trail is read again on its own
-            p += 1 + int(two);
-        }
-        if (p < end)
-            *d++ = table.single[*p];
-    }
-    return d - out;
+    const DecodeTable* table = nullptr;
+    return cp932::decode(bytes, out, table);
 }
 
 void fromCp932(std::string_view bytes, QString& out)
@@ -212,7 +192,7 @@ size_t cp932CharSize(std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     if (p[0] < 0x80 || bytes.size() < 2)
         return 1;
-    return decodeTable().pair[size_t(p[0]) << 8 | p[1]] != kInvalid ? 2 : 1;
+    return cp932::decodeTable().pair[size_t(p[0]) << 8 | p[1]] != kInvalid ? 2 : 1;
 }
 
 QString fromCp932(std::string_view bytes)

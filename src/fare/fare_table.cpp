@@ -1,7 +1,7 @@
 // fare_table.cpp: the fare table's rows and the one cell writer through which they change.
 #include "fare/fare_table.h"
 
-#include "common/cp932.h"
+#include "common/cp932_decode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +78,7 @@ public:
         const qsizetype most = used_ + qsizetype(bytes.size()) + 1;
         if (names_.size() < most)
             names_.resize(std::max(most, 2 * names_.size()));
-        const qsizetype length = fromCp932(bytes, names_.data_ptr().data() + used_);
+        const qsizetype length = cp932::decode(bytes, names_.data_ptr().data() + used_, table_);
         names_.data_ptr().data()[used_ + length] = 0;
         rows_[taken_++] = {record.values, length, record.TicketNo};
         used_ += length + 1;
@@ -139,6 +139,7 @@ private:
         std::int16_t TicketNo;
     };
     QString names_;
+    const cp932::DecodeTable* table_ = nullptr;
     qsizetype used_ = 0;
     std::array<Taken, kRows> rows_;
     size_t taken_ = 0;
