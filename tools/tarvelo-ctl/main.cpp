@@ -45,8 +45,8 @@ console's control does, sound and announcement included, on the Tarvelo running 
 session bus (org.tarvelo.Tarvelo, described in )" TARVELO_DOC_DIR R"(/remote.md).
 A command the console does not take now is refused with the reason: a route it has no data for,
 a control that is disabled (stepping before the first route or while the board is cleared), or a
-console busy with its lamp test, a sound or an open dialog. status writes stops counted from 1 and a blank fare cell as "-"; watch
-runs until interrupted (Ctrl+C) or until Tarvelo ends.
+console busy with its lamp test, a sound or an open dialog. status writes stops counted from 1
+and a blank fare cell as "-"; watch runs until interrupted (Ctrl+C) or until Tarvelo ends.
 
 Exit status: 0 done, 1 refused (the reason on standard error; also next or back at an end of
 the route), 2 no Tarvelo running, 3 wrong usage.
